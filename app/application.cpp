@@ -1,0 +1,40 @@
+#include "app/application.h"
+
+#include "app/numtext.h"
+#include "app/twips.h"
+#include "assets/pictures.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLocale>
+#include <QPixmap>
+#include <QStyleFactory>
+
+namespace ui {
+
+void setUpApplication(QApplication &app)
+{
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setLayoutDirection(Qt::RightToLeft);
+    app.setQuitOnLastWindowClosed(false);   // the window lifecycle decides
+
+    // The windows name Arial and MS Sans Serif; Noto first so that Arabic
+    // never falls to a face that clips it.
+    const QStringList faces{QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Liberation Sans"),
+                            QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("Arial"), faces);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), faces);
+    app.setFont(qfont(msSans(8.25)));
+
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1)
+        numtext::setDecimalSeparator(point.at(0));
+
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(assets::pencilIcon(32)));
+    icon.addPixmap(QPixmap::fromImage(assets::pencilIcon(16)));
+    app.setWindowIcon(icon);
+}
+
+} // namespace ui

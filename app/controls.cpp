@@ -1,0 +1,491 @@
+#include "app/controls.h"
+
+#include "app/form.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ui {
+
+// ---- Control
+
+Control::Control(Form *form, QString name, int index)
+    : m_form(form), m_name(std::move(name)), m_index(index)
+{
+}
+
+QString Control::keyOf(const QString &name, int index)
+{
+    return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+bool Control::visible() const
+{
+    auto *w = const_cast<Control *>(this)->widget();
+    return w && !w->isHidden();
+}
+
+void Control::setVisible(bool visible)
+{
+    if (auto *w = widget())
+        w->setVisible(visible);
+}
+
+bool Control::enabled() const
+{
+    auto *w = const_cast<Control *>(this)->widget();
+    return w && w->isEnabled();
+}
+
+void Control::setEnabled(bool enabled)
+{
+    if (auto *w = widget())
+        w->setEnabled(enabled);
+}
+
+void Control::setPlace(int left, int top, int width, int height)
+{
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    if (auto *w = widget())
+        w->setGeometry(pxRect(left, top, width, height));
+}
+
+void Control::fire(Event event)
+{
+    if (m_form)
+        m_form->dispatch(event, *this);
+}
+
+namespace {
+
+Qt::Alignment horizontal(Align a)
+{
+    switch (a) {
+    case Align::Left: return Qt::AlignLeft | Qt::AlignAbsolute;
+    case Align::Right: return Qt::AlignRight | Qt::AlignAbsolute;
+    case Align::Center: return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft | Qt::AlignAbsolute;
+}
+
+QString cssColor(const QColor &c) { return c.name(QColor::HexRgb); }
+
+// Reasons that only say the window became active or inactive: the control
+// keeps the window's focus through them.
+bool windowSwitch(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+} // namespace
+
+// ---- Label
+
+Label::Label(Form *form, QWidget *parent, const QString &name, int index)
+    : QWidget(parent), Control(form, name, index)
+{
+    setObjectName(key());
+    setFocusPolicy(Qt::NoFocus);   // a click on a label never takes the focus
+}
+
+void Label::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+void Label::setForeColor(const QColor &c) { m_fore = c; update(); }
+void Label::setBackColor(const QColor &c) { m_back = c; update(); }
+void Label::setOpaque(bool opaque) { m_opaque = opaque; update(); }
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (m_opaque)
+        p.fillRect(rect(), m_back);
+    QRect area = rect();
+    if (m_border) {
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(area.adjusted(0, 0, -1, -1));
+        area.adjust(2, 1, -2, -1);
+    }
+    if (m_caption.isEmpty())
+        return;
+    p.setPen(m_fore);
+    p.setFont(font());
+    p.setLayoutDirection(m_ltr ? Qt::LeftToRight : Qt::RightToLeft);
+    p.drawText(area, int(horizontal(m_align) | Qt::AlignTop | Qt::TextWordWrap), m_caption);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        fire(Event::Click);
+}
+
+// A quick second click is still a click: a child tapping "0" twice means two zeros.
+void Label::mouseDoubleClickEvent(QMouseEvent *) {}
+
+// ---- Button
+
+Button::Button(Form *form, QWidget *parent, const QString &name, int index)
+    : QPushButton(parent), Control(form, name, index)
+{
+    setObjectName(key());
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { fire(Event::Click); });
+}
+
+void Button::setBackColor(const QColor &c)
+{
+    if (c == m_back)
+        return;
+    m_back = c;
+    restyle();
+}
+
+void Button::setGraphical(bool graphical)
+{
+    m_graphical = graphical;
+    restyle();
+}
+
+void Button::restyle()
+{
+    if (!m_graphical || !m_back.isValid()) {
+        setStyleSheet(QString());
+        return;
+    }
+    // A palette colour would be painted lighter; a style sheet with a border
+    // paints the face in exactly this colour.
+    const QString c = cssColor(m_back);
+    setStyleSheet(QStringLiteral(
+        "QPushButton{background-color:%1;border:2px outset %2;color:black;padding:0px;}"
+        "QPushButton:pressed{border-style:inset;}"
+        "QPushButton:disabled{color:#808080;}")
+                      .arg(c, cssColor(m_back.lighter(130))));
+}
+
+void Button::focusInEvent(QFocusEvent *e)
+{
+    QPushButton::focusInEvent(e);
+    form()->controlFocusIn(this, e->reason());
+}
+
+void Button::focusOutEvent(QFocusEvent *e)
+{
+    QPushButton::focusOutEvent(e);
+    form()->controlFocusOut(this, e->reason());
+}
+
+// ---- OptionButton
+
+OptionButton::OptionButton(Form *form, QWidget *parent, const QString &name, int index)
+    : QPushButton(parent), Control(form, name, index)
+{
+    setObjectName(key());
+    setCheckable(true);
+    setAutoDefault(false);
+}
+
+void OptionButton::setBackColor(const QColor &c)
+{
+    m_back = c;
+    const QString base = cssColor(c);
+    setStyleSheet(QStringLiteral(
+        "QPushButton{background-color:%1;border:2px outset %2;color:white;padding:0px;}"
+        "QPushButton:checked{border:2px inset %3;background-color:%4;}")
+                      .arg(base, cssColor(c.lighter(140)), cssColor(c.darker(160)),
+                           cssColor(c.darker(125))));
+}
+
+void OptionButton::setValue(bool chosen)
+{
+    if (!chosen) {
+        setChecked(false);
+        return;
+    }
+    if (isChecked())
+        return;
+    if (auto *container = parentWidget()) {
+        for (auto *other : container->findChildren<OptionButton *>(QString(), Qt::FindDirectChildrenOnly))
+            if (other != this)
+                other->setChecked(false);
+    }
+    setChecked(true);
+    fire(Event::Click);
+}
+
+void OptionButton::nextCheckState() { setValue(true); }
+
+void OptionButton::focusInEvent(QFocusEvent *e)
+{
+    QPushButton::focusInEvent(e);
+    form()->controlFocusIn(this, e->reason());
+}
+
+void OptionButton::focusOutEvent(QFocusEvent *e)
+{
+    QPushButton::focusOutEvent(e);
+    form()->controlFocusOut(this, e->reason());
+}
+
+// ---- TextBox
+
+TextBox::TextBox(Form *form, QWidget *parent, const QString &name, int index)
+    : QLineEdit(parent), Control(form, name, index)
+{
+    setObjectName(key());
+    setContextMenuPolicy(Qt::NoContextMenu);
+    restyle();
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (t == m_last)
+            return;
+        m_last = t;
+        fire(Event::Change);
+    });
+}
+
+void TextBox::setForeColor(const QColor &c)
+{
+    if (c == m_fore)
+        return;
+    m_fore = c;
+    restyle();
+}
+
+void TextBox::setBackColor(const QColor &c)
+{
+    if (c == m_back)
+        return;
+    m_back = c;
+    restyle();
+}
+
+void TextBox::setFlat(bool flat)
+{
+    m_flat = flat;
+    restyle();
+}
+
+void TextBox::setBorder(bool border)
+{
+    m_border = border;
+    restyle();
+}
+
+void TextBox::setTextAlignment(Align a) { setAlignment(horizontal(a) | Qt::AlignVCenter); }
+
+void TextBox::restyle()
+{
+    QString border = QStringLiteral("none");
+    if (m_border)
+        border = m_flat ? QStringLiteral("1px solid black") : QStringLiteral("2px inset #a0a0a0");
+    setStyleSheet(QStringLiteral("QLineEdit{background-color:%1;color:%2;border:%3;padding:0px;"
+                                 "selection-background-color:#000080;selection-color:white;}")
+                      .arg(cssColor(m_back), cssColor(m_fore), border));
+}
+
+void TextBox::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    form()->controlFocusIn(this, e->reason());
+}
+
+void TextBox::focusOutEvent(QFocusEvent *e)
+{
+    QLineEdit::focusOutEvent(e);
+    form()->controlFocusOut(this, e->reason());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton)
+        fire(Event::Click);
+}
+
+// ---- Image
+
+Image::Image(Form *form, QWidget *parent, const QString &name, int index)
+    : QWidget(parent), Control(form, name, index)
+{
+    setObjectName(key());
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Image::setPicture(const Picture &picture)
+{
+    m_picture = picture;
+    fitToPicture();
+    update();
+}
+
+void Image::setStretch(bool stretch)
+{
+    m_stretch = stretch;
+    fitToPicture();
+    update();
+}
+
+void Image::fitToPicture()
+{
+    if (m_stretch || !m_picture)
+        return;
+    // At natural size the box takes the picture's size.
+    setPlace(leftTw(), topTw(), m_picture->width() * twipsPerPixel, m_picture->height() * twipsPerPixel);
+}
+
+void Image::paintEvent(QPaintEvent *)
+{
+    if (!m_picture || m_picture->isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_stretch)
+        p.drawImage(rect(), *m_picture);
+    else
+        p.drawImage(QPoint(0, 0), *m_picture);
+}
+
+void Image::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        fire(Event::Click);
+}
+
+// ---- Shape
+
+Shape::Shape(Form *form, QWidget *parent, const QString &name, int index)
+    : QWidget(parent), Control(form, name, index)
+{
+    setObjectName(key());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, m_kind != ShapeKind::Rectangle);
+    const double bw = m_borderWidth;
+    // The border is drawn inside the box.
+    QRectF r = QRectF(rect()).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+    if (m_kind == ShapeKind::Circle) {
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    p.setPen(m_borderWidth > 0 ? QPen(m_borderColor, bw) : QPen(Qt::NoPen));
+    p.setBrush(m_solid ? QBrush(m_fill) : QBrush(Qt::NoBrush));
+    switch (m_kind) {
+    case ShapeKind::Rectangle:
+        if (m_borderWidth == 0)
+            p.fillRect(rect(), p.brush());
+        else
+            p.drawRect(r);
+        break;
+    case ShapeKind::Rounded: {
+        const double radius = std::min(r.width(), r.height()) / 6.0;
+        p.drawRoundedRect(r, radius, radius);
+        break;
+    }
+    case ShapeKind::Circle:
+        p.drawEllipse(r);
+        break;
+    }
+}
+
+// ---- Line
+
+Line::Line(Form *form, QWidget *parent, const QString &name, int index)
+    : QWidget(parent), Control(form, name, index)
+{
+    setObjectName(key());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Line::setEnds(int x1, int y1, int x2, int y2)
+{
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    const int pad = (m_width + 1) / 2 * twipsPerPixel;
+    setPlace(std::min(x1, x2) - pad, std::min(y1, y2) - pad,
+             std::abs(x2 - x1) + 2 * pad + twipsPerPixel, std::abs(y2 - y1) + 2 * pad + twipsPerPixel);
+}
+
+void Line::setLineWidth(int pixels)
+{
+    m_width = std::max(1, pixels);
+    setEnds(m_x1, m_y1, m_x2, m_y2);
+}
+
+void Line::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(QPen(m_color, m_width, Qt::SolidLine, Qt::FlatCap));
+    const QPoint origin = geometry().topLeft();
+    p.drawLine(QPoint(px(m_x1), px(m_y1)) - origin, QPoint(px(m_x2), px(m_y2)) - origin);
+}
+
+// ---- Frame
+
+Frame::Frame(Form *form, QWidget *parent, const QString &name, int index)
+    : QWidget(parent), Control(form, name, index)
+{
+    setObjectName(key());
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_back);
+    const QFontMetrics fm(font());
+    const int captionTop = fm.height() / 2;
+    // Etched edge, as a group box draws it.
+    const QRect edge = rect().adjusted(0, captionTop, -1, -1);
+    p.setPen(m_back.darker(150));
+    p.drawRect(edge.adjusted(0, 0, -1, -1));
+    p.setPen(m_back.lighter(150));
+    p.drawRect(edge.adjusted(1, 1, 0, 0));
+    if (m_caption.isEmpty())
+        return;
+    // Right to left: the caption stands at the top right.
+    const int w = fm.horizontalAdvance(m_caption) + 6;
+    const QRect captionRect(width() - 8 - w, 0, w, fm.height());
+    p.fillRect(captionRect, m_back);
+    p.setPen(m_fore);
+    p.setLayoutDirection(Qt::RightToLeft);
+    p.drawText(captionRect, int(Qt::AlignHCenter | Qt::AlignTop), m_caption);
+}
+
+// ---- Timer
+
+namespace {
+bool g_timerAutoStart = true;
+}
+
+Timer::Timer(Form *form, const QString &name, int index, int intervalMs)
+    : QObject(form), Control(form, name, index)
+{
+    setObjectName(key());
+    m_timer.setInterval(intervalMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] { fire(Event::Tick); });
+    if (g_timerAutoStart)
+        m_timer.start();
+}
+
+void Timer::setAutoStart(bool on) { g_timerAutoStart = on; }
+bool Timer::autoStart() { return g_timerAutoStart; }
+
+} // namespace ui

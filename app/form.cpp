@@ -1,0 +1,357 @@
+#include "app/form.h"
+
+#include "app/lifecycle.h"
+#include "app/printing.h"
+
+#include <QCloseEvent>
+#include <QApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+
+namespace ui {
+
+namespace {
+
+bool isGraphic(Kind k)
+{
+    return k == Kind::Label || k == Kind::Picture || k == Kind::Shape || k == Kind::Line;
+}
+
+// Pictures of one kind share their pixels; each control still gets a
+// picture object of its own.
+QImage cachedImage(QImage (*draw)())
+{
+    static QHash<QImage (*)(), QImage> cache;
+    auto it = cache.find(draw);
+    if (it == cache.end())
+        it = cache.insert(draw, draw());
+    return *it;
+}
+
+} // namespace
+
+Form::Form(const FormSpec &spec)
+    : QWidget(nullptr), m_name(QString::fromLatin1(spec.name)), m_back(rgb(spec.back))
+{
+    setObjectName(m_name);
+    setWindowTitle(QString::fromUtf8(spec.caption));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (spec.font)
+        setFont(qfont(*spec.font));
+    if (spec.fore) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::WindowText, rgb(*spec.fore));
+        setPalette(pal);
+    }
+
+    const QSize client(px(spec.width), px(spec.height));
+    if (spec.sizable) {
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        resize(client);
+    } else {
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                       | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        setFixedSize(client);
+    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect r(QPoint(0, 0), client);
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    QObject::connect(esc, &QShortcut::activated, this, [this] {
+        if (m_cancel && !m_closed && m_cancel->isVisible() && m_cancel->isEnabled())
+            m_cancel->press();
+    });
+}
+
+Form::~Form() = default;
+
+QWidget *Form::containerFor(const Ctl &row) const
+{
+    if (!row.parent)
+        return const_cast<Form *>(this);
+    if (auto *f = frame(QString::fromLatin1(row.parent)))
+        return f;
+    return const_cast<Form *>(this);
+}
+
+Control *Form::add(const Ctl &r)
+{
+    const QString name = QString::fromLatin1(r.name);
+    QWidget *parent = containerFor(r);
+    const QString caption = QString::fromUtf8(r.caption);
+    Control *c = nullptr;
+
+    switch (r.kind) {
+    case Kind::Button: {
+        auto *b = new Button(this, parent, name, r.index);
+        b->setCaption(caption);
+        if (r.back)
+            b->setBackColor(rgb(*r.back));
+        b->setGraphical(r.graphical && r.back.has_value());
+        c = b;
+        break;
+    }
+    case Kind::Option: {
+        auto *o = new OptionButton(this, parent, name, r.index);
+        o->setText(caption);
+        o->setBackColor(r.back ? rgb(*r.back) : QColor(Qt::lightGray));
+        c = o;
+        break;
+    }
+    case Kind::Label: {
+        auto *l = new Label(this, parent, name, r.index);
+        l->setCaption(caption);
+        l->setForeColor(r.fore ? rgb(*r.fore) : palette().color(QPalette::WindowText));
+        if (r.back)
+            l->setBackColor(rgb(*r.back));
+        l->setOpaque(r.opaque);
+        l->setAlignment(r.align);
+        l->setBorder(r.border);
+        l->setLeftToRight(r.ltr);
+        c = l;
+        break;
+    }
+    case Kind::Text: {
+        auto *t = new TextBox(this, parent, name, r.index);
+        if (r.fore)
+            t->setForeColor(rgb(*r.fore));
+        if (r.back)
+            t->setBackColor(rgb(*r.back));
+        t->setFlat(r.flat);
+        t->setBorder(r.border || !r.flat);
+        t->setTextAlignment(r.align);
+        if (r.maxLength > 0)
+            t->setMaxLength(r.maxLength);
+        t->setText(caption);
+        c = t;
+        break;
+    }
+    case Kind::Picture: {
+        auto *i = new Image(this, parent, name, r.index);
+        i->setStretch(r.stretch);
+        c = i;
+        break;
+    }
+    case Kind::Shape: {
+        auto *s = new Shape(this, parent, name, r.index);
+        s->setKind(r.shape);
+        if (r.back) {
+            s->setFillColor(rgb(*r.back));
+            s->setFillSolid(true);
+        }
+        if (r.borderColor) {
+            s->setBorderColor(rgb(*r.borderColor));
+            s->setBorderWidth(r.borderWidth);
+        } else {
+            s->setBorderWidth(0);
+        }
+        c = s;
+        break;
+    }
+    case Kind::Line: {
+        auto *l = new Line(this, parent, name, r.index);
+        if (r.fore)
+            l->setColor(rgb(*r.fore));
+        l->setLineWidth(r.borderWidth);
+        l->setEnds(r.left, r.top, r.width, r.height);
+        c = l;
+        break;
+    }
+    case Kind::Frame: {
+        auto *f = new Frame(this, parent, name, r.index);
+        f->setCaption(caption);
+        if (r.back)
+            f->setBackColor(rgb(*r.back));
+        f->setForeColor(r.fore ? rgb(*r.fore) : QColor(Qt::black));
+        c = f;
+        break;
+    }
+    case Kind::Timer:
+        c = new Timer(this, name, r.index, r.interval);
+        break;
+    }
+
+    if (QWidget *w = c->widget()) {
+        if (r.font)
+            w->setFont(qfont(*r.font));
+        if (r.kind != Kind::Line)
+            c->setPlace(r.left, r.top, r.width, r.height);
+        if (r.kind == Kind::Picture && r.picture)
+            static_cast<Image *>(c)->setPicture(makePicture(cachedImage(r.picture)));
+        w->setEnabled(r.enabled);
+        w->setVisible(r.visible);
+        if (r.kind == Kind::Button || r.kind == Kind::Option || r.kind == Kind::Text)
+            w->setFocusPolicy(Qt::StrongFocus);
+    }
+    m_controls.insert(c->key(), c);
+    m_order.append(c);
+    return c;
+}
+
+void Form::build(std::initializer_list<Ctl> rows)
+{
+    for (const Ctl &r : rows)
+        add(r);
+    restack();
+}
+
+// Graphic elements lie under text boxes, buttons and frames, each group in
+// list order from back to front.
+void Form::restack()
+{
+    for (Control *c : std::as_const(m_order))
+        if (auto *w = c->widget(); w && (dynamic_cast<Label *>(c) || dynamic_cast<Image *>(c)
+                                          || dynamic_cast<Shape *>(c) || dynamic_cast<Line *>(c)))
+            w->raise();
+    for (Control *c : std::as_const(m_order))
+        if (auto *w = c->widget(); w && !(dynamic_cast<Label *>(c) || dynamic_cast<Image *>(c)
+                                           || dynamic_cast<Shape *>(c) || dynamic_cast<Line *>(c)))
+            w->raise();
+}
+
+Control *Form::find(const QString &name, int index) const
+{
+    return m_controls.value(Control::keyOf(name, index), nullptr);
+}
+
+QList<Control *> Form::array(const QString &name) const
+{
+    QList<Control *> out;
+    for (Control *c : m_order)
+        if (c->name() == name && c->index() >= 0)
+            out.append(c);
+    std::sort(out.begin(), out.end(), [](Control *a, Control *b) { return a->index() < b->index(); });
+    return out;
+}
+
+void Form::on(Event event, const QString &name, Handler handler)
+{
+    m_handlers[name][static_cast<size_t>(event)] = std::move(handler);
+}
+
+void Form::dispatch(Event event, const Control &control)
+{
+    if (m_closed)
+        return;
+    auto it = m_handlers.constFind(control.name());
+    if (it == m_handlers.constEnd())
+        return;
+    // A copy: the handler may replace handlers or close this window.
+    const Handler h = (*it)[static_cast<size_t>(event)];
+    if (h)
+        h(control.index());
+}
+
+void Form::setTabOrder(std::initializer_list<const char *> keys)
+{
+    m_tabChain.clear();
+    for (const char *k : keys) {
+        Control *c = m_controls.value(QString::fromLatin1(k), nullptr);
+        if (!c || !c->widget())
+            continue;
+        if (auto *f = dynamic_cast<Frame *>(c)) {
+            QList<OptionButton *> options = f->findChildren<OptionButton *>();
+            std::sort(options.begin(), options.end(),
+                      [](OptionButton *a, OptionButton *b) { return a->index() < b->index(); });
+            for (auto *o : options)
+                m_tabChain.append(o);
+        } else {
+            m_tabChain.append(c->widget());
+        }
+    }
+    for (qsizetype i = 1; i < m_tabChain.size(); ++i)
+        QWidget::setTabOrder(m_tabChain[i - 1], m_tabChain[i]);
+    // Controls outside the order are reached by the mouse only.
+    for (Control *c : std::as_const(m_order)) {
+        QWidget *w = c->widget();
+        if (w && w->focusPolicy() == Qt::StrongFocus && !m_tabChain.contains(w))
+            w->setFocusPolicy(Qt::ClickFocus);
+    }
+}
+
+void Form::focusFirst()
+{
+    for (QWidget *w : std::as_const(m_tabChain)) {
+        const bool frameShown = w->parentWidget() == this || !w->parentWidget()->isHidden();
+        if (!w->isHidden() && w->isEnabled() && frameShown) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void Form::setBackColor(const QColor &c)
+{
+    if (c == m_back)
+        return;
+    m_back = c;
+    update();
+}
+
+void Form::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_back);
+}
+
+bool Form::printPage()
+{
+    return print::printWidget(this);
+}
+
+void Form::markClosed()
+{
+    m_closed = true;
+    stopTimers();
+}
+
+void Form::stopTimers()
+{
+    for (Control *c : std::as_const(m_order))
+        if (auto *t = dynamic_cast<Timer *>(c))
+            t->stop();
+}
+
+void Form::controlFocusIn(Control *control, Qt::FocusReason)
+{
+    if (control == m_focus)
+        return;   // the window became active again: nothing moved inside it
+    Control *old = m_focus;
+    m_focus = control;
+    if (old)
+        dispatch(Event::LostFocus, *old);
+    dispatch(Event::GotFocus, *control);
+}
+
+void Form::controlFocusOut(Control *control, Qt::FocusReason reason)
+{
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;   // still the window's focus; it comes back with the window
+    if (control != m_focus)
+        return;
+    // Focus leaves for another control: its focus-in reports both sides in
+    // order. Focus leaving for nothing (a hidden or disabled control) is
+    // reported now.
+    QWidget *next = QApplication::focusWidget();
+    if (next && next->window() == this && next != control->widget())
+        return;
+    m_focus = nullptr;
+    dispatch(Event::LostFocus, *control);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The title-bar close box: the window closes, none of its actions run.
+    event->accept();
+    if (!m_closed)
+        Windows::close(this);
+}
+
+} // namespace ui

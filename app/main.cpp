@@ -1,0 +1,14 @@
+#include "app/application.h"
+#include "app/lifecycle.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    ui::setUpApplication(app);
+    ui::Windows::open(QStringLiteral("frmdarb0"));
+    const int rc = app.exec();
+    ui::Windows::destroyAll();
+    return rc;
+}

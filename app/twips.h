@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <cmath>
+
+// Windows are laid out in twips: 15 twips to a pixel at 96 dpi. Fonts are
+// given in points and turned into pixels (pt x 4/3) so that nothing moves
+// with the screen's dpi.
+namespace ui {
+
+constexpr int twipsPerPixel = 15;
+
+inline int px(int twips) { return static_cast<int>(std::lround(twips / double(twipsPerPixel))); }
+
+inline QRect pxRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+inline QColor rgb(unsigned value) { return QColor::fromRgb(QRgb(0xFF000000u | value)); }
+
+// A font as a window names it.
+struct Font {
+    const char *family = "MS Sans Serif";
+    double points = 8.25;
+    bool bold = false;
+};
+
+inline QFont qfont(const Font &f)
+{
+    QFont font(QString::fromLatin1(f.family));
+    font.setPixelSize(static_cast<int>(std::lround(f.points * 4.0 / 3.0)));
+    font.setBold(f.bold);
+    return font;
+}
+
+inline Font arial(double points, bool bold = false) { return Font{"Arial", points, bold}; }
+inline Font msSans(double points, bool bold = false) { return Font{"MS Sans Serif", points, bold}; }
+
+} // namespace ui

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Set up, build and start the program on its main menu.
+set -euo pipefail
+source "$(dirname "$0")/scripts/setup.sh"
+configure_and_build "$BUILD" --log-level=WARNING
+exec "$BUILD/zanbalar"

@@ -1,0 +1,101 @@
+#include "uitest.h"
+
+#include <QScreen>
+
+using namespace ui;
+
+namespace {
+
+const char *const column[] = {"Command8", "Command9", "Command1", "Command6", "Command2",
+                              "Command3", "Command4", "Command5", "Command7"};
+
+QStringList focusColoured(Form *menu)
+{
+    QStringList out;
+    for (const char *b : column)
+        if (menu->button(b)->backColor() == rgb(0xFF80FF))
+            out << b;
+        else if (menu->button(b)->backColor() != rgb(0xC000C0))
+            out << QStringLiteral("%1 in a stray colour").arg(b);
+    return out;
+}
+
+} // namespace
+
+class tst_mainmenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { uitest::reset(); }
+
+    void startUp()
+    {
+        Form *menu = uitest::open("frmdarb0");
+        QCOMPARE(Windows::openForms(), QList<Form *>{menu});
+        QCOMPARE(menu->size(), QSize(470, 480));
+        QCOMPARE(menu->windowTitle(), QString::fromUtf8("زنبلار         إعداد الاستاذ/ سندار زرنوفي"));
+        const QPoint off = menu->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 4, "centred on the screen");
+        QCOMPARE(focusColoured(menu), QStringList{"Command8"});
+        for (int k = 0; k < 9; ++k)
+            QCOMPARE(menu->button(column[k])->topTw(), 660 + 660 * k);
+    }
+
+    void tabWalksTheColourDownTheColumn()
+    {
+        Form *menu = uitest::open("frmdarb0");
+        for (int k = 1; k < 9; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(focusColoured(menu), QStringList{column[k]});
+        }
+        // The colours come from the hidden colour stores, read each time.
+        menu->label("Label1")->setBackColor(rgb(0x123456));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(menu->button("Command8")->backColor(), rgb(0x123456));
+    }
+
+    void escapeAndExitEndTheProgram_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("exit button") << false;
+    }
+    void escapeAndExitEndTheProgram()
+    {
+        QFETCH(bool, escape);
+        Form *menu = uitest::open("frmdarb0");
+        uitest::open("frmaldarb1");   // another window, if it is built
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        if (escape)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            menu->button("Command7")->press();
+        QCOMPARE(uitest::ends(), 1);
+        QVERIFY(Windows::openForms().isEmpty());
+    }
+
+    void closingTheMenuLeavesOthersRunning()
+    {
+        Form *menu = uitest::open("frmdarb0");
+        menu->button("Command1")->press();
+        if (!Windows::find("Frmgadwal"))
+            QSKIP("the table drill is not built yet");
+        menu->close();
+        QCOMPARE(uitest::ends(), 0);
+        QCOMPARE(Windows::openForms().size(), 1);
+        Windows::find("Frmgadwal")->close();
+        QCOMPARE(uitest::ends(), 1);
+    }
+
+    void closingTheLastWindowEnds()
+    {
+        Form *menu = uitest::open("frmdarb0");
+        menu->close();
+        QCOMPARE(uitest::ends(), 1);
+    }
+};
+
+UITEST_MAIN(tst_mainmenu)
+#include "tst_mainmenu.moc"

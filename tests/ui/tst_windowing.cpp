@@ -1,0 +1,273 @@
+#include "uitest.h"
+
+#include <QPrinterInfo>
+
+using namespace ui;
+
+namespace {
+
+// A small window that records what its controls report.
+class Probe : public Form
+{
+public:
+    QStringList log;
+
+    Probe()
+        : Form({.name = "Probe", .caption = "probe", .back = 0x004000, .width = 6000, .height = 4500})
+    {
+        build({
+            {.kind = Kind::Shape, .name = "Shape1", .left = 0, .top = 0, .width = 3000, .height = 1500,
+             .back = 0x000000},
+            {.kind = Kind::Label, .name = "Label1", .index = 0, .left = 120, .top = 120, .width = 900,
+             .height = 400, .caption = "0"},
+            {.kind = Kind::Label, .name = "Label1", .index = 2, .left = 1200, .top = 120, .width = 900,
+             .height = 400, .caption = "2"},
+            {.kind = Kind::Text, .name = "Text1", .index = 0, .left = 120, .top = 1800, .width = 1500,
+             .height = 500, .maxLength = 4},
+            {.kind = Kind::Text, .name = "Text1", .index = 1, .left = 1800, .top = 1800, .width = 1500,
+             .height = 500, .maxLength = 4},
+            {.kind = Kind::Button, .name = "Command1", .left = 120, .top = 2700, .width = 1500,
+             .height = 500, .caption = "go", .back = 0x008000},
+            {.kind = Kind::Button, .name = "Command2", .left = 1800, .top = 2700, .width = 1500,
+             .height = 500, .caption = "back", .back = 0x008000},
+            {.kind = Kind::Button, .name = "Command3", .left = 3600, .top = 2700, .width = 1500,
+             .height = 500, .caption = "hidden", .visible = false},
+            {.kind = Kind::Frame, .name = "Frame1", .left = 3600, .top = 0, .width = 2300, .height = 2000,
+             .caption = "frame", .back = 0x008000},
+            {.kind = Kind::Option, .name = "Option1", .index = 0, .left = 480, .top = 420, .width = 1500,
+             .height = 435, .caption = "a", .back = 0x004000, .parent = "Frame1"},
+            {.kind = Kind::Option, .name = "Option1", .index = 1, .left = 480, .top = 900, .width = 1500,
+             .height = 435, .caption = "b", .back = 0x004000, .parent = "Frame1"},
+            {.kind = Kind::Timer, .name = "Timer1", .interval = 300},
+        });
+        option("Option1", 0)->setChecked(true);
+        setTabOrder({"Text1(0)", "Text1(1)", "Frame1", "Command1", "Command2"});
+        setCancel(button("Command2"));
+
+        for (const char *n : {"Label1", "Text1", "Command1", "Command2", "Command3", "Option1", "Timer1"}) {
+            const QString name = QString::fromLatin1(n);
+            on(Event::Click, name, [this, name](int i) { log << QStringLiteral("click %1 %2").arg(name).arg(i); });
+            on(Event::GotFocus, name, [this, name](int i) { log << QStringLiteral("in %1 %2").arg(name).arg(i); });
+            on(Event::LostFocus, name, [this, name](int i) { log << QStringLiteral("out %1 %2").arg(name).arg(i); });
+            on(Event::Change, name, [this, name](int i) { log << QStringLiteral("change %1 %2").arg(name).arg(i); });
+            on(Event::Tick, name, [this, name](int i) { log << QStringLiteral("tick %1 %2").arg(name).arg(i); });
+        }
+    }
+};
+
+ZANBALAR_REGISTER_FORM(Probe);
+
+Probe *openProbe()
+{
+    auto *p = static_cast<Probe *>(uitest::open("Probe"));
+    p->log.clear();
+    return p;
+}
+
+} // namespace
+
+class tst_windowing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { uitest::reset(); }
+
+    void geometryInTwips()
+    {
+        Probe *p = openProbe();
+        QCOMPARE(p->size(), QSize(400, 300));
+        QCOMPARE(p->label("Label1", 2)->geometry(), QRect(80, 8, 60, 27));
+        QCOMPARE(p->label("Label1", 2)->leftTw(), 1200);
+        // Inside a frame places are relative to it.
+        QCOMPARE(p->option("Option1", 1)->geometry().topLeft(), QPoint(32, 60));
+        // Array elements keep their indices, gaps and all.
+        QCOMPARE(p->array("Label1").size(), 2);
+        QVERIFY(!p->label("Label1", 1));
+        QCOMPARE(p->findChild<QWidget *>("Label1(2)"), p->label("Label1", 2));
+    }
+
+    void stacking()
+    {
+        Probe *p = openProbe();
+        // Graphic elements lie under buttons, boxes and frames.
+        const QObjectList &kids = p->children();
+        const auto at = [&](const char *n) { return kids.indexOf(p->findChild<QObject *>(n)); };
+        QVERIFY(at("Shape1") < at("Label1(0)"));
+        QVERIFY(at("Label1(2)") < at("Text1(0)"));
+        QVERIFY(at("Label1(2)") < at("Frame1"));
+    }
+
+    void pressRunsActionAlsoHidden()
+    {
+        Probe *p = openProbe();
+        p->button("Command3")->press();
+        p->button("Command1")->press();
+        QCOMPARE(p->log, (QStringList{"click Command3 -1", "click Command1 -1"}));
+    }
+
+    void optionChoosing()
+    {
+        Probe *p = openProbe();
+        p->option("Option1", 1)->setValue(true);
+        QCOMPARE(p->log, QStringList{"click Option1 1"});
+        QVERIFY(!p->option("Option1", 0)->value());
+        p->log.clear();
+        // Choosing the chosen one again, and un-choosing, run nothing.
+        p->option("Option1", 1)->setValue(true);
+        p->option("Option1", 1)->setValue(false);
+        QVERIFY(p->log.isEmpty());
+        QVERIFY(!p->option("Option1", 0)->value() && !p->option("Option1", 1)->value());
+        // A click chooses and does not un-choose.
+        uitest::click(p->option("Option1", 0));
+        uitest::click(p->option("Option1", 0));
+        QVERIFY(p->option("Option1", 0)->value());
+        QVERIFY(p->log.contains("click Option1 0"));
+        QCOMPARE(p->log.count("click Option1 0"), 1);
+    }
+
+    void focusEventsAndLabels()
+    {
+        Probe *p = openProbe();
+        // The first control of the tab order has the focus at opening.
+        QCOMPARE(QApplication::focusWidget(), p->box("Text1", 0));
+        QTest::keyClick(p->box("Text1", 0), Qt::Key_Tab);
+        QCOMPARE(p->log, (QStringList{"out Text1 0", "in Text1 1"}));
+        p->log.clear();
+        // A label click runs its action and leaves the focus where it was.
+        uitest::click(p->label("Label1", 2));
+        QCOMPARE(p->log, QStringList{"click Label1 2"});
+        QCOMPARE(QApplication::focusWidget(), p->box("Text1", 1));
+        p->log.clear();
+        // A button click takes the focus before its action runs.
+        uitest::click(p->button("Command1"));
+        QCOMPARE(p->log, (QStringList{"out Text1 1", "in Command1 -1", "click Command1 -1"}));
+        p->log.clear();
+        // An action can move the focus.
+        p->box("Text1", 0)->setFocus();
+        QCOMPARE(p->log, (QStringList{"out Command1 -1", "in Text1 0"}));
+    }
+
+    void focusSurvivesWindowSwitch()
+    {
+        Probe *p = openProbe();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        p->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        QVERIFY(p->log.isEmpty());
+    }
+
+    void textChangedOnlyOnChange()
+    {
+        Probe *p = openProbe();
+        TextBox *t = p->box("Text1", 0);
+        t->setText("12");
+        t->setText("12");
+        t->setText("");
+        QCOMPARE(p->log, (QStringList{"change Text1 0", "change Text1 0"}));
+        p->log.clear();
+        // The maximum length bounds typing and pasting alike.
+        QTest::keyClicks(t, "123456");
+        QCOMPARE(t->text(), QStringLiteral("1234"));
+        t->clear();
+        t->insert("987654321");
+        QCOMPARE(t->text(), QStringLiteral("9876"));
+    }
+
+    void escapePressesCancel()
+    {
+        Probe *p = openProbe();
+        QTest::keyClick(p->box("Text1", 0), Qt::Key_Escape);
+        QCOMPARE(p->log, QStringList{"click Command2 -1"});
+    }
+
+    void timersTickThroughTheWindow()
+    {
+        Probe *p = openProbe();
+        QCOMPARE(p->timer("Timer1")->interval(), 300);
+        p->timer("Timer1")->tick();
+        QCOMPARE(p->log, QStringList{"tick Timer1 -1"});
+    }
+
+    void lifecycle()
+    {
+        Probe *p = openProbe();
+        p->label("Label1", 0)->setCaption("changed");
+        // Opening an open window brings it forward unchanged.
+        QCOMPARE(Windows::open("Probe"), p);
+        QCOMPARE(p->label("Label1", 0)->caption(), QStringLiteral("changed"));
+        // Closing it from its own action: the action runs to its end, the
+        // window takes no further events, and the last window's closing ends.
+        bool ranToEnd = false;
+        p->on(Event::Click, "Command1", [&](int) {
+            Windows::close(p);
+            p->label("Label1", 0)->setCaption("after close");
+            ranToEnd = true;
+        });
+        p->button("Command1")->press();
+        QVERIFY(ranToEnd);
+        QCOMPARE(uitest::ends(), 1);
+        p->log.clear();
+        p->button("Command2")->press();
+        QVERIFY(p->log.isEmpty());
+        QVERIFY(!Windows::find("Probe"));
+        // A closed window reopens afresh.
+        Probe *again = openProbe();
+        QVERIFY(again);
+        QCOMPARE(again->label("Label1", 0)->caption(), QStringLiteral("0"));
+    }
+
+    void closeBoxRunsNothing()
+    {
+        Probe *p = openProbe();
+        p->close();
+        QVERIFY(p->log.isEmpty());
+        QVERIFY(Windows::openForms().isEmpty());
+        QCOMPARE(uitest::ends(), 1);
+    }
+
+    void endProgramClosesEverything()
+    {
+        openProbe();
+        uitest::open("frmdarb0");
+        Windows::endProgram();
+        QVERIFY(Windows::openForms().isEmpty());
+        QCOMPARE(uitest::ends(), 1);
+    }
+
+    void printFailureIsSilent_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::newRow("printed") << false;
+        QTest::newRow("refused") << true;
+    }
+    void printFailureIsSilent()
+    {
+        QFETCH(bool, fail);
+        Probe *p = openProbe();
+        uitest::printer().fail = fail;
+        QCOMPARE(p->printPage(), !fail);
+        QCOMPARE(uitest::printer().pages.size(), 1);
+        const QImage page = uitest::printer().pages.first();
+        // About 300 dpi: the 400-pixel client area is 1250 dots wide.
+        QCOMPARE(page.width(), 1250);
+        // The page shows the window as it stands: its background colour.
+        QCOMPARE(QColor(page.pixel(page.width() - 5, page.height() - 5)), rgb(0x004000));
+    }
+
+    void noPrinterFails()
+    {
+        // The real path with no default printer: false, at once, no dialog.
+        QWidget w;
+        w.resize(100, 100);
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a default printer is installed here");
+        QVERIFY(!print::sendToDefaultPrinter(print::renderPage(&w)));
+    }
+};
+
+UITEST_MAIN(tst_windowing)
+#include "tst_windowing.moc"
