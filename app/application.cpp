@@ -25,7 +25,9 @@ void setUpApplication(QApplication &app)
                             QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("Arial"), faces);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), faces);
-    app.setFont(qfont(msSans(8.25)));
+    // The dialog font, for controls whose window names none: a little
+    // larger than the classic 8 points, so that Arabic stays legible.
+    app.setFont(qfont(msSans(9.75)));
 
     const QString point = QLocale::system().decimalPoint();
     if (point.size() == 1)
