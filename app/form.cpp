@@ -29,6 +29,23 @@ QImage cachedImage(QImage (*draw)())
     return *it;
 }
 
+// The faces that stand in for the named ones run wider: a caption that
+// would not fit its button is set smaller rather than clipped.
+void fitCaption(QWidget *w, const QString &caption)
+{
+    QFont f = w->font();
+    if (caption.isEmpty() || f.pixelSize() <= 0)
+        return;
+    const int room = w->width() - 8;   // border and a little air
+    bool smaller = false;
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(caption) > room) {
+        f.setPixelSize(f.pixelSize() - 1);
+        smaller = true;
+    }
+    if (smaller)
+        w->setFont(f);
+}
+
 } // namespace
 
 Form::Form(const FormSpec &spec)
@@ -183,6 +200,8 @@ Control *Form::add(const Ctl &r)
             w->setFont(qfont(*r.font));
         if (r.kind != Kind::Line)
             c->setPlace(r.left, r.top, r.width, r.height);
+        if (r.kind == Kind::Button || r.kind == Kind::Option)
+            fitCaption(w, caption);
         if (r.kind == Kind::Picture && r.picture)
             static_cast<Image *>(c)->setPicture(makePicture(cachedImage(r.picture)));
         w->setEnabled(r.enabled);

@@ -1,0 +1,66 @@
+#include "drill/rules.h"
+
+#include "app/numtext.h"
+
+#include <cmath>
+
+namespace drill {
+
+long long nextCount(const CounterRule &rule, double x)
+{
+    if (rule.modulus <= 0)
+        return 0;
+    // In doubles, so a stray huge caption cannot overflow.
+    double r = std::fmod(std::nearbyint(x + rule.step), double(rule.modulus));
+    if (r < 0)
+        r += rule.modulus;
+    return static_cast<long long>(r) + (rule.plusOne ? 1 : 0);
+}
+
+QString tick(const CounterRule &rule, const QString &caption)
+{
+    return numtext::text(nextCount(rule, numtext::value(caption)));
+}
+
+bool sameAsKey(const QString &answer, const QString &key)
+{
+    return numtext::trim(answer) == key;
+}
+
+QString productText(const QString &a, const QString &b)
+{
+    return numtext::text(numtext::value(a) * numtext::value(b));
+}
+
+QString countText(double count)
+{
+    return numtext::text(std::round(count * 10.0) / 10.0);
+}
+
+bool earnsStar(double right, double graded)
+{
+    return graded > 0 && right / graded > 0.7;
+}
+
+int starToShow(const std::vector<bool> &shown, double right, double graded)
+{
+    if (shown.empty() || !earnsStar(right, graded))
+        return -1;
+    const int last = int(shown.size()) - 1;
+    for (int i = 0; i < last; ++i)
+        if (!shown[size_t(i)])
+            return i;
+    return shown[size_t(last)] ? -1 : last;
+}
+
+std::optional<QString> padEntry(PadMode mode, const QString &digit, const QString &text, int maxLength)
+{
+    if (mode == PadMode::ReplaceAndAdvance)
+        return digit;
+    const QString entered = digit + text;
+    if (maxLength > 0 && entered.size() > maxLength)
+        return std::nullopt;
+    return entered;
+}
+
+} // namespace drill

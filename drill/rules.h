@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The arithmetic every drill window shares, free of widgets: how a counter
+// ticks, where a lesson's option and marker stand, how an answer meets its
+// key, how counts are written, when a star is earned and what a pad digit
+// does to a box's text.
+namespace drill {
+
+// One tick: (x + step), rounded to a whole number, modulo modulus, plus one
+// if asked. A caption that does not read as a number counts as 0.
+struct CounterRule {
+    int step = 1;
+    int modulus = 1;
+    bool plusOne = false;
+};
+long long nextCount(const CounterRule &rule, double x);
+QString tick(const CounterRule &rule, const QString &caption);
+
+// Lesson frame, in twips inside the frame.
+constexpr int optionLeft = 480;
+constexpr int optionHeight = 435;
+constexpr int optionTop(int k) { return 420 + 480 * k; }
+// The marker opens a little above the first option and moves level with
+// the chosen one.
+constexpr int markerOpeningTop = 360;
+constexpr int markerTop(int k) { return optionTop(k); }
+
+// The text rule: right when the answer, blanks off both ends, is exactly
+// the key's text. "0260", "26 0" and other scripts' digits are wrong.
+bool sameAsKey(const QString &answer, const QString &key);
+
+// The key of a product, from its two factors' captions.
+QString productText(const QString &a, const QString &b);
+
+// A right or graded count as a caption: whole numbers plainly, a half with
+// one decimal place in the user's separator.
+QString countText(double count);
+
+// The star rule. Stars are shown one per good grading: the first hidden of
+// all but the last in index order, then the last, then none.
+constexpr int starCount = 38;
+bool earnsStar(double right, double graded);   // strictly above 0.7
+// Index of the star to show now, or -1. shown[i]: whether star i shows.
+int starToShow(const std::vector<bool> &shown, double right, double graded);
+
+// What a pad digit makes of the active box's text. Prepend puts it in
+// front (the child enters the units first); replace puts it alone. A box
+// already at its maximum length takes no more in prepend mode: the toolkit
+// would otherwise cut off a digit the child entered before. No value: the
+// text stays as it is.
+enum class PadMode { Prepend, ReplaceAndAdvance };
+std::optional<QString> padEntry(PadMode mode, const QString &digit, const QString &text, int maxLength);
+
+} // namespace drill

@@ -1,0 +1,133 @@
+#include "app/numtext.h"
+#include "drill/rules.h"
+
+#include <QTest>
+
+using namespace drill;
+
+Q_DECLARE_METATYPE(drill::CounterRule)
+
+class tst_drillrules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The tick rule with the parameters the drill windows give it.
+    void counterTicks_data()
+    {
+        QTest::addColumn<CounterRule>("rule");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("ticks");
+        QTest::newRow("mod 40 wraps") << CounterRule{1, 40} << "38" << QStringList{"39", "0", "1"};
+        QTest::newRow("mod 50 from 7") << CounterRule{1, 50} << "7" << QStringList{"8", "9"};
+        QTest::newRow("step 35 mod 560") << CounterRule{35, 560} << "490" << QStringList{"525", "0", "35"};
+        QTest::newRow("plus one keeps odd") << CounterRule{1, 50, true} << "47" << QStringList{"49", "1", "3"};
+        QTest::newRow("not a number counts 0") << CounterRule{1, 40} << "x" << QStringList{"1", "2"};
+        QTest::newRow("half rounds to even") << CounterRule{1, 40} << "2.5" << QStringList{"4", "5"};
+        QTest::newRow("negative stays in range") << CounterRule{1, 5} << "-7" << QStringList{"4", "0"};
+    }
+    void counterTicks()
+    {
+        QFETCH(CounterRule, rule);
+        QFETCH(QString, start);
+        QFETCH(QStringList, ticks);
+        QStringList got;
+        QString caption = start;
+        for (qsizetype i = 0; i < ticks.size(); ++i)
+            got << (caption = tick(rule, caption));
+        QCOMPARE(got, ticks);
+    }
+
+    void strayCaptionStaysInRange()
+    {
+        for (double x : {1e300, -1e300, 9.2e18})
+            QVERIFY(nextCount({1, 85}, x) >= 0 && nextCount({1, 85}, x) < 85);
+    }
+
+    void answerAgainstKey_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("exact") << "260" << true;
+        QTest::newRow("blanks around") << " 260  " << true;
+        QTest::newRow("leading zero") << "0260" << false;
+        QTest::newRow("inner blank") << "26 0" << false;
+        QTest::newRow("arabic-indic digits") << QString::fromUtf8("٢٦٠") << false;
+        QTest::newRow("decimal point") << "260.0" << false;
+        QTest::newRow("tab") << "\t260" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void answerAgainstKey()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, right);
+        QCOMPARE(sameAsKey(answer, "260"), right);
+    }
+
+    void keysAndCounts()
+    {
+        QCOMPARE(productText("110", "1000"), QStringLiteral("110000"));
+        QCOMPARE(productText("26", "10"), QStringLiteral("260"));
+        QCOMPARE(countText(0), QStringLiteral("0"));
+        QCOMPARE(countText(35), QStringLiteral("35"));
+        QCOMPARE(countText(7.5), QStringLiteral("7.5"));
+        QCOMPARE(countText(0.5), QStringLiteral("0.5"));
+        numtext::setDecimalSeparator(u',');
+        QCOMPARE(countText(7.5), QStringLiteral("7,5"));
+        QCOMPARE(numtext::value(countText(7.5)) + 0.5, 8.0);   // reads back
+        numtext::setDecimalSeparator(u'.');
+    }
+
+    // shown: how many stars from 0 up already show.
+    void starRule_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<double>("right");
+        QTest::addColumn<double>("graded");
+        QTest::addColumn<int>("star");
+        QTest::newRow("7 of 10: none") << 0 << 7.0 << 10.0 << -1;
+        QTest::newRow("14 of 20: none") << 3 << 14.0 << 20.0 << -1;
+        QTest::newRow("4 of 5: star 0") << 0 << 4.0 << 5.0 << 0;
+        QTest::newRow("8 of 10, three shown") << 3 << 8.0 << 10.0 << 3;
+        QTest::newRow("half points") << 0 << 7.5 << 10.0 << 0;
+        QTest::newRow("37 shown: the last") << 37 << 5.0 << 5.0 << 37;
+        QTest::newRow("all shown: nothing") << 38 << 5.0 << 5.0 << -1;
+        QTest::newRow("nothing graded") << 0 << 0.0 << 0.0 << -1;
+    }
+    void starRule()
+    {
+        QFETCH(int, shown);
+        QFETCH(double, right);
+        QFETCH(double, graded);
+        QFETCH(int, star);
+        std::vector<bool> stars(starCount, false);
+        for (int i = 0; i < shown; ++i)
+            stars[size_t(i)] = true;
+        QCOMPARE(starToShow(stars, right, graded), star);
+    }
+
+    void starRuleFillsGapsBeforeTheLast()
+    {
+        std::vector<bool> stars(starCount, true);
+        stars[5] = false;
+        stars[37] = false;
+        QCOMPARE(starToShow(stars, 1, 1), 5);
+    }
+
+    void padEntries()
+    {
+        // Prepend: the child enters the last digit first.
+        QString text;
+        for (const char *d : {"0", "6", "2"})
+            text = padEntry(PadMode::Prepend, d, text, 6).value();
+        QCOMPARE(text, QStringLiteral("260"));
+        QCOMPARE(padEntry(PadMode::Prepend, "1", "abc", 6), std::optional<QString>("1abc"));
+        // A full box takes no more, rather than losing a digit.
+        QCOMPARE(padEntry(PadMode::Prepend, "1", "110000", 6), std::nullopt);
+        QCOMPARE(padEntry(PadMode::ReplaceAndAdvance, "7", "3", 1), std::optional<QString>("7"));
+    }
+
+};
+
+QTEST_APPLESS_MAIN(tst_drillrules)
+#include "tst_drillrules.moc"
