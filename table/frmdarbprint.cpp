@@ -58,14 +58,10 @@ frmdarbprint::frmdarbprint()
                                  .left = right - width, .top = top, .width = width, .height = lineHeight,
                                  .caption = caption.constData(), .fore = 0x000000, .font = arial(18),
                                  .align = Align::Right});
-            // The columns were measured in Arial: where Arial is missing, its
-            // metric twin goes before the program's Arabic-first stand-ins.
-            QFont face = line->widget()->font();
-            face.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-            line->widget()->setFont(face);
-            // Sized to its text: where a face still sets the line wider, it
-            // grows to the left, never clipped, never wrapped.
-            const QFontMetricsF metrics(face);
+            setInArialMetrics(line);
+            // Sized to its text: where the face sets the line wider, it grows
+            // to the left, never clipped, never wrapped.
+            const QFontMetricsF metrics(line->widget()->font());
             const int needed = int(std::ceil(metrics.horizontalAdvance(QString::fromUtf8(caption)) + 1))
                                * twipsPerPixel;
             if (needed > width)
