@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/form.h"
+#include "drill/drill.h"
+#include "drill/pad.h"
+
+// The powers-of-ten drill: five rows multiplying a number by 10, 100, 1000
+// or a multiple of 10 or 100, six lessons, answers typed or entered with
+// the digit pad from the last digit to the first.
+class frmdarb1 : public ui::Form
+{
+public:
+    frmdarb1();
+
+    void opening() override;
+
+private:
+    void newProblems();
+    void chooseLesson(int k);
+    void clearMarks();
+    void writeKey();
+    void grade();
+    void printPage();
+
+    ui::Label *bigNumber(int row) const;
+    ui::Label *lessonFactor(int row) const;
+
+    drill::Drill m_drill{*this};
+    drill::DigitPad m_pad{*this};
+};

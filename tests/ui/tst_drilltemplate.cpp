@@ -1,0 +1,195 @@
+#include "uitest.h"
+
+#include "drill/drill.h"
+#include "drill/pad.h"
+#include "drill/rows.h"
+#include "assets/pictures.h"
+
+using namespace ui;
+
+namespace {
+
+// A drill with the template's other settings: the key shown at the end
+// through a hidden button, half-point items without marks, the pad in
+// replace-and-advance mode along a chain, back without the menu, exit
+// closing its own window first.
+class TemplateProbe : public Form
+{
+public:
+    QStringList log;
+
+    TemplateProbe()
+        : Form({.name = "TemplateProbe", .caption = "probe", .back = 0x400000, .width = 11880, .height = 8490})
+    {
+        build({
+            {.kind = Kind::Shape, .name = "Shape2", .left = 60, .top = 1200, .width = 1635, .height = 1395,
+             .back = 0x004040, .borderColor = 0xFF0000, .borderWidth = 3},
+            drill::rows::count("Label5", 240, 1200),
+            drill::rows::count("Label6", 240, 1860),
+            {.kind = Kind::Label, .name = "Label1", .index = 20, .left = 4000, .top = 400, .width = 1000,
+             .height = 600, .caption = "12", .visible = false},
+            {.kind = Kind::Label, .name = "Label1", .index = 21, .left = 4000, .top = 1200, .width = 1000,
+             .height = 600, .caption = "34", .visible = false},
+            {.kind = Kind::Text, .name = "Text1", .index = 0, .left = 5200, .top = 400, .width = 1000, .height = 600},
+            {.kind = Kind::Text, .name = "Text1", .index = 1, .left = 5200, .top = 1200, .width = 1000, .height = 600},
+            drill::rows::mark(0, 3400, 400, assets::tableWrongMark),
+            drill::rows::mark(10, 3400, 400, assets::tableRightMark),
+            {.kind = Kind::Text, .name = "Text2", .index = 0, .left = 5200, .top = 3000, .width = 400,
+             .height = 500, .back = 0x000080, .maxLength = 1},
+            {.kind = Kind::Text, .name = "Text2", .index = 1, .left = 4600, .top = 3000, .width = 400,
+             .height = 500, .back = 0x000080, .maxLength = 1},
+            {.kind = Kind::Text, .name = "Text2", .index = 2, .left = 4000, .top = 3000, .width = 400,
+             .height = 500, .back = 0x000080, .maxLength = 1},
+            drill::rows::padDigit(0, 7560, 120, 0x000080), drill::rows::padDigit(1, 7560, 120, 0x000080),
+            drill::rows::padDigit(2, 7560, 120, 0x000080), drill::rows::padDigit(3, 7560, 120, 0x000080),
+            {.kind = Kind::Frame, .name = "Frame1", .left = 9180, .top = 480, .width = 2595, .height = 2000,
+             .back = 0x000080},
+            drill::rows::lesson(0, "a", 1935, 0x800000),
+            drill::rows::lesson(1, "b", 1935, 0x800000),
+            drill::rows::marker(drill::rows::Marker::Sun),
+            {.kind = Kind::Button, .name = "Command6", .left = 9180, .top = 7320, .width = 2595, .height = 495,
+             .caption = "grade", .back = 0xFF8000},
+            {.kind = Kind::Button, .name = "Command5", .left = 240, .top = 2520, .width = 675, .height = 435,
+             .caption = "key", .visible = false},
+            {.kind = Kind::Button, .name = "Command12", .left = 1800, .top = 7320, .width = 1275, .height = 495,
+             .caption = "back", .back = 0xFF8000},
+            {.kind = Kind::Button, .name = "Command7", .left = 240, .top = 7320, .width = 1275, .height = 495,
+             .caption = "exit", .back = 0xFF8000},
+            drill::rows::nameLine(9120, 600, 2295, 375, std::nullopt, "الاسم/"),
+            {.kind = Kind::Label, .name = "Label3", .caption = "0", .visible = false},
+            {.kind = Kind::Label, .name = "Label4", .caption = "7", .visible = false},
+            {.kind = Kind::Timer, .name = "Timer1", .interval = 421},
+            {.kind = Kind::Timer, .name = "Timer2", .interval = 1000},
+        });
+        for (int k = 0; k < drill::starCount; ++k)
+            add(drill::rows::star(k, 300 * (k % 20), 5000 + 300 * (k / 20)));
+        setTabOrder({"Text2(0)", "Text2(1)", "Text2(2)", "Text1(0)", "Text1(1)", "Frame1", "Command6"});
+
+        m_drill.bind({.fast = drill::CounterRule{35, 560}, .slow = drill::CounterRule{1, 50, true},
+                      .key = {20, 21}, .marks = {{0, 10}},
+                      .back = "Command12", .exitClosesFirst = true, .keyButton = "Command5"});
+        m_pad.bind({.mode = drill::PadMode::ReplaceAndAdvance, .boxes = {"Text2"},
+                    .normalColour = [this] { return frame("Frame1")->backColor(); },
+                    .next = [this](TextBox *b) { return b->index() < 2 ? box("Text2", b->index() + 1) : nullptr; }});
+        on(Event::Click, "Command5", [this](int) {
+            log << QStringLiteral("key after stars=%1").arg(image("Image7", 0)->visible());
+            m_drill.showKey();
+        });
+        on(Event::Click, "Command6", [this](int) {
+            m_drill.grade({{.right = drill::sameAsKey(box("Text1", 0)->text(), m_drill.key(0)), .weight = 0.5, .marks = 0},
+                           {.right = drill::sameAsKey(box("Text1", 1)->text(), m_drill.key(1))}});
+        });
+        on(Event::Click, "Option1", [this](int k) { m_drill.chooseLesson(k); });
+    }
+
+    drill::Drill m_drill{*this};
+    drill::DigitPad m_pad{*this};
+};
+
+ZANBALAR_REGISTER_FORM(TemplateProbe);
+
+TemplateProbe *openProbe() { return static_cast<TemplateProbe *>(uitest::open("TemplateProbe")); }
+
+QString score(Form *f) { return f->label("Label5")->caption() + "/" + f->label("Label6")->caption(); }
+
+} // namespace
+
+class tst_drilltemplate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { uitest::reset(); }
+
+    void boundAtOpening()
+    {
+        TemplateProbe *p = openProbe();
+        QVERIFY(p->option("Option1", 0)->value());
+        QCOMPARE(p->image("Image2")->geometry(), pxRect(0, 360, 480, 480));
+        p->timer("Timer1")->tick();
+        p->timer("Timer2")->tick();
+        QCOMPARE(p->label("Label3")->caption(), QStringLiteral("35"));
+        QCOMPARE(p->label("Label4")->caption(), QStringLiteral("9"));
+        p->option("Option1", 1)->setValue(true);
+        QCOMPARE(p->image("Image2")->topTw(), 900);
+        QCOMPARE(p->m_drill.chosenLesson(), 1);
+    }
+
+    void halfPointsAndTheKeyLast()
+    {
+        TemplateProbe *p = openProbe();
+        p->box("Text1", 0)->setText("12 ");
+        p->button("Command6")->press();
+        QCOMPARE(score(p), QStringLiteral("0.5/1.5"));
+        QVERIFY(p->image("Image1", 10)->visible() && !p->image("Image1", 0)->visible());
+        QVERIFY(p->label("Label1", 20)->visible() && p->label("Label1", 21)->visible());
+        QVERIFY(!p->button("Command6")->isEnabled());
+        QCOMPARE(p->log, QStringList{"key after stars=0"});   // 0.5 of 1.5: no star
+        p->box("Text1", 1)->setText("34");
+        p->m_drill.setGradeEnabled(true);
+        p->m_drill.clearMarks();
+        QVERIFY(!p->label("Label1", 20)->visible() && !p->image("Image1", 10)->visible());
+        p->button("Command6")->press();
+        QCOMPARE(score(p), QStringLiteral("2/3"));   // 0.67: still no star
+        p->button("Command6")->press();
+        QCOMPARE(score(p), QStringLiteral("3.5/4.5"));   // 0.78
+        QCOMPARE(p->log.last(), QStringLiteral("key after stars=1"));
+    }
+
+    void replaceAndAdvance()
+    {
+        TemplateProbe *p = openProbe();
+        const QColor normal = rgb(0x000080);
+        QCOMPARE(p->box("Text2", 0)->backColor(), rgb(0xFF0000));
+        for (int d : {3, 1, 2, 0})
+            uitest::click(p->label("Label8", d));
+        QCOMPARE(p->box("Text2", 0)->text(), QStringLiteral("3"));
+        QCOMPARE(p->box("Text2", 1)->text(), QStringLiteral("1"));
+        QCOMPARE(p->box("Text2", 2)->text(), QStringLiteral("0"));   // the chain ends: stays, replaced
+        QCOMPARE(QApplication::focusWidget(), p->box("Text2", 2));
+        QCOMPARE(p->box("Text2", 0)->backColor(), normal);
+        QCOMPARE(p->box("Text2", 1)->backColor(), normal);
+        QCOMPARE(p->box("Text2", 2)->backColor(), rgb(0xFF0000));
+        // Boxes outside the pad's arrays never turn red.
+        p->box("Text1", 0)->setFocus();
+        QCOMPARE(p->box("Text1", 0)->backColor(), rgb(0xFFFFFF));
+        QCOMPARE(p->box("Text2", 2)->backColor(), normal);
+        uitest::click(p->label("Label8", 2));
+        QCOMPARE(p->box("Text1", 0)->text(), QString());
+    }
+
+    void printWithoutOptionalParts()
+    {
+        TemplateProbe *p = openProbe();
+        p->image("Image7", 4)->QWidget::setVisible(true);
+        QVERIFY(p->m_drill.printPage({.buttons = {"Command6", "Command12", "Command7"}}));
+        QCOMPARE(uitest::printer().pages.size(), 1);
+        QVERIFY(p->button("Command12")->visible() && p->frame("Frame1")->visible());
+        QVERIFY(p->label("Label8", 3)->visible() && !p->label("Label7")->visible());
+        QVERIFY(p->image("Image7", 4)->visible());   // stars untouched
+        QVERIFY(p->shape("Shape2")->fillSolid());
+        QCOMPARE(p->label("Label6")->foreColor(), rgb(0xFFFF00));
+    }
+
+    void backAndExit()
+    {
+        TemplateProbe *p = openProbe();
+        QTest::keyClick(p->box("Text2", 0), Qt::Key_Escape);   // back, no menu step
+        QVERIFY(Windows::openForms().isEmpty());
+        QCOMPARE(uitest::ends(), 1);
+        uitest::reset();
+
+        uitest::open("frmdarb0");
+        openProbe()->button("Command7")->press();
+        QVERIFY(Windows::openForms().isEmpty());
+        QCOMPARE(uitest::ends(), 1);
+        uitest::reset();
+
+        // Exit from the last window ends the program once.
+        openProbe()->button("Command7")->press();
+        QCOMPARE(uitest::ends(), 1);
+    }
+};
+
+UITEST_MAIN(tst_drilltemplate)
+#include "tst_drilltemplate.moc"

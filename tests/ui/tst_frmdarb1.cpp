@@ -1,0 +1,458 @@
+#include "uitest.h"
+
+#include "app/numtext.h"
+
+using namespace ui;
+
+namespace {
+
+const QColor red = rgb(0xFF0000);
+const QColor darkGreen = rgb(0x004000);
+
+Form *openDrill() { return uitest::open("frmdarb1"); }
+
+// The five rows as the child reads them, from the right.
+QStringList problems(Form *f)
+{
+    QStringList out;
+    for (int r = 0; r < 5; ++r)
+        out << f->label("Label1", r)->caption() + " × " + f->label("Label1", 5 + r)->caption();
+    return out;
+}
+
+QStringList keys(Form *f)
+{
+    QStringList out;
+    for (int r = 0; r < 5; ++r)
+        out << f->label("Label1", 10 + r)->caption();
+    return out;
+}
+
+void answer(Form *f, const QStringList &texts)
+{
+    for (int r = 0; r < 5; ++r)
+        f->box("Text1", r)->setText(texts.value(r));
+}
+
+// Grades a set with `right` of its five answers right, then asks for the next set.
+void gradeWith(Form *f, int right)
+{
+    QStringList texts = keys(f);
+    for (int r = right; r < 5; ++r)
+        texts[r] = "x";
+    answer(f, texts);
+    f->button("Command6")->press();
+    f->button("Command1")->press();
+}
+
+QList<int> shownStars(Form *f)
+{
+    QList<int> out;
+    for (Control *c : f->array("Image7"))
+        if (c->visible())
+            out << c->index();
+    return out;
+}
+
+QList<int> shown(Form *f, const char *name)
+{
+    QList<int> out;
+    for (Control *c : f->array(name))
+        if (c->visible())
+            out << c->index();
+    return out;
+}
+
+QString score(Form *f) { return f->label("Label5")->caption() + "/" + f->label("Label6")->caption(); }
+
+// Everything a child could see of the window, control by control.
+QStringList snapshot(Form *f)
+{
+    QStringList out{QStringLiteral("window %1").arg(f->backColor().name())};
+    for (QObject *o : f->findChildren<QObject *>()) {
+        auto *c = dynamic_cast<Control *>(o);
+        if (!c)
+            continue;
+        QString s = QStringLiteral("%1 shown=%2 enabled=%3 at %4,%5 %6x%7")
+                        .arg(c->key())
+                        .arg(c->visible())
+                        .arg(c->enabled())
+                        .arg(c->leftTw())
+                        .arg(c->topTw())
+                        .arg(c->widthTw())
+                        .arg(c->heightTw());
+        if (auto *l = dynamic_cast<Label *>(c))
+            s += QStringLiteral(" '%1' %2 on %3 opaque=%4")
+                     .arg(l->caption(), l->foreColor().name(), l->backColor().name())
+                     .arg(l->opaque());
+        else if (auto *t = dynamic_cast<TextBox *>(c))
+            s += QStringLiteral(" '%1' %2 on %3").arg(t->text(), t->foreColor().name(), t->backColor().name());
+        else if (auto *b = dynamic_cast<Button *>(c))
+            s += QStringLiteral(" '%1' %2").arg(b->caption(), b->backColor().name());
+        else if (auto *opt = dynamic_cast<OptionButton *>(c))
+            s += QStringLiteral(" chosen=%1").arg(opt->value());
+        else if (auto *sh = dynamic_cast<Shape *>(c))
+            s += QStringLiteral(" fill %1 solid=%2 border %3")
+                     .arg(sh->fillColor().name())
+                     .arg(sh->fillSolid())
+                     .arg(sh->borderColor().name());
+        else if (auto *ln = dynamic_cast<Line *>(c))
+            s += QStringLiteral(" %1").arg(ln->color().name());
+        else if (auto *im = dynamic_cast<Image *>(c))
+            s += QStringLiteral(" picture %1").arg(quintptr(im->picture().get()));
+        out << s;
+    }
+    return out;
+}
+
+int pixelsOf(const QImage &page, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            n += (line[x] & 0xFFFFFF) == (colour & 0xFFFFFF);
+    }
+    return n;
+}
+
+// Dark pixels in a control's box on the printed page.
+int inkIn(const QImage &page, const Control *c)
+{
+    const double scale = page.width() / double(px(11880));
+    const QRect box(int(px(c->leftTw()) * scale), int(px(c->topTw()) * scale), int(px(c->widthTw()) * scale),
+                    int(px(c->heightTw()) * scale));
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            n += qGray(page.pixel(x, y)) < 96;
+    return n;
+}
+
+} // namespace
+
+class tst_frmdarb1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { uitest::reset(); }
+
+    void openingState()
+    {
+        Form *f = openDrill();
+        QCOMPARE(f->windowTitle(), QString::fromUtf8("الضرب في عشرة و مئة  وألف"));
+        QCOMPARE(f->size(), QSize(792, 566));
+        QCOMPARE(f->backColor(), darkGreen);
+        QCOMPARE(problems(f), (QStringList{"26 × 10", "15 × 10", "3 × 10", "10 × 11", "10 × 19"}));
+        QCOMPARE(keys(f), (QStringList{"260", "150", "30", "110", "190"}));
+        QVERIFY(shown(f, "Label1").size() == 10);   // factors only, key hidden
+        QVERIFY(shown(f, "Image1").isEmpty());
+        QVERIFY(shownStars(f).isEmpty());
+        QCOMPARE(score(f), QStringLiteral("0/0"));
+        QCOMPARE(f->label("Label5")->foreColor(), rgb(0xFFFFFF));
+        QVERIFY(f->button("Command6")->isEnabled());
+        QVERIFY(f->option("Option1", 0)->value());
+        QCOMPARE(f->image("Image2")->topTw(), 360);
+        QVERIFY(!f->label("Label7")->visible());
+        // The focus opens in the first box, which is therefore red.
+        QCOMPARE(QApplication::focusWidget(), f->box("Text1", 0));
+        QCOMPARE(f->box("Text1", 0)->backColor(), red);
+        QCOMPARE(f->box("Text1", 1)->backColor(), darkGreen);
+        QCOMPARE(f->box("Text1", 0)->maxLength(), 6);
+        // A few places: pad, stars at both ends of the list, the buttons.
+        QCOMPARE(f->label("Label8", 0)->leftTw(), 7920);
+        QCOMPARE(f->label("Label8", 9)->leftTw(), 7920 - 5400);
+        QCOMPARE(f->image("Image7", 0)->geometry(), pxRect(840, 3840, 285, 285));
+        QCOMPARE(f->image("Image7", 37)->geometry(), pxRect(1080, 4440, 285, 285));
+        QCOMPARE(f->array("Image7").size(), 38);
+        QCOMPARE(f->button("Command10")->geometry(), pxRect(9000, 1260, 2775, 555));
+        QCOMPARE(f->option("Option1", 5)->topTw(), 420 + 5 * 480);
+    }
+
+    void countersTick()
+    {
+        Form *f = openDrill();
+        QCOMPARE(f->timer("Timer1")->interval(), 300);
+        QCOMPARE(f->timer("Timer2")->interval(), 1000);
+        for (int i = 0; i < 84; ++i)
+            f->timer("Timer1")->tick();
+        QCOMPARE(f->label("Label3")->caption(), QStringLiteral("84"));
+        f->timer("Timer1")->tick();
+        QCOMPARE(f->label("Label3")->caption(), QStringLiteral("0"));
+        QStringList slow;
+        for (int i = 0; i < 6; ++i) {
+            f->timer("Timer2")->tick();
+            slow << f->label("Label4")->caption();
+        }
+        QCOMPARE(slow, (QStringList{"4", "1", "3", "5", "2", "4"}));
+    }
+
+    void newProblemsKeepTheLesson()
+    {
+        Form *f = openDrill();
+        f->option("Option1", 3)->setValue(true);
+        for (int i = 0; i < 3; ++i)
+            f->timer("Timer1")->tick();
+        f->timer("Timer2")->tick();
+        f->button("Command1")->press();
+        QCOMPARE(problems(f), (QStringList{"29 × 10", "18 × 100", "6 × 10", "100 × 14", "10 × 22"}));
+        QCOMPARE(keys(f), (QStringList{"290", "1800", "60", "1400", "220"}));
+    }
+
+    void choosingALessonKeepsTheBigNumbers()
+    {
+        Form *f = openDrill();
+        answer(f, {"1", "2", "3", "4", "5"});
+        f->option("Option1", 2)->setValue(true);
+        QCOMPARE(problems(f), (QStringList{"26 × 1000", "15 × 1000", "3 × 1000", "1000 × 11", "1000 × 19"}));
+        QCOMPARE(keys(f), (QStringList{"26000", "15000", "3000", "11000", "19000"}));
+        QCOMPARE(f->image("Image2")->topTw(), 420 + 2 * 480);
+        QCOMPARE(f->box("Text1", 0)->text(), QString());
+        // Back to lesson 0: the marker now stands level with it, 60 lower than at opening.
+        f->option("Option1", 1)->setValue(true);
+        f->option("Option1", 0)->setValue(true);
+        QCOMPARE(problems(f), (QStringList{"26 × 10", "15 × 10", "3 × 10", "10 × 11", "10 × 19"}));
+        QCOMPARE(f->image("Image2")->topTw(), 420);
+    }
+
+    void lessonFiveDrawsAgainInNewProblems()
+    {
+        Form *f = openDrill();
+        f->option("Option1", 5)->setValue(true);   // slow counter still 7
+        QCOMPARE(problems(f), (QStringList{"26 × 70", "15 × 90", "3 × 700", "800 × 11", "100 × 19"}));
+        f->timer("Timer2")->tick();
+        f->timer("Timer2")->tick();   // 1
+        f->button("Command1")->press();
+        QCOMPARE(problems(f), (QStringList{"26 × 10", "15 × 30", "3 × 100", "200 × 11", "40 × 19"}));
+        QCOMPARE(keys(f), (QStringList{"260", "450", "300", "2200", "760"}));
+        QCOMPARE(f->option("Option1", 5)->value(), true);
+        QCOMPARE(f->option("Option1", 0)->value(), false);
+        QCOMPARE(f->image("Image2")->topTw(), 420 + 5 * 480);
+    }
+
+    void grading_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("exact") << "260" << true;
+        QTest::newRow("blanks around") << " 260 " << true;
+        QTest::newRow("leading zero") << "0260" << false;
+        QTest::newRow("inner blank") << "26 0" << false;
+        QTest::newRow("arabic-indic digits") << QString::fromUtf8("٢٦٠") << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void grading()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, right);
+        Form *f = openDrill();
+        f->box("Text1", 0)->insert(answer);   // as typed
+        QCOMPARE(f->box("Text1", 0)->text(), answer);
+        f->button("Command6")->press();
+        QCOMPARE(score(f), right ? QStringLiteral("1/5") : QStringLiteral("0/5"));
+        // Row 0 gets one mark, the other (empty) rows their wrong marks.
+        QCOMPARE(shown(f, "Image1"), right ? (QList<int>{1, 2, 3, 4, 5}) : (QList<int>{0, 1, 2, 3, 4}));
+        QCOMPARE(shown(f, "Label1").size(), 15);   // the key shows
+        QVERIFY(shownStars(f).isEmpty());
+        QVERIFY(!f->button("Command6")->isEnabled());
+        QCOMPARE(f->box("Text1", 0)->text(), answer);   // answers stay
+    }
+
+    void gradeWaitsForTheNextSet_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::newRow("new problems") << "Command1";
+        QTest::newRow("a lesson") << "Option1";
+        QTest::newRow("clear scores") << "Command3";
+    }
+    void gradeWaitsForTheNextSet()
+    {
+        QFETCH(QString, next);
+        Form *f = openDrill();
+        f->button("Command6")->press();
+        f->button("Command10")->press();   // a printout changes nothing here
+        QVERIFY(!f->button("Command6")->isEnabled());
+        if (next == "Option1")
+            f->option("Option1", 4)->setValue(true);
+        else
+            f->button(next)->press();
+        QVERIFY(f->button("Command6")->isEnabled());
+        QVERIFY(shown(f, "Image1").isEmpty());
+        QCOMPARE(shown(f, "Label1").size(), 10);
+        QCOMPARE(score(f), next == "Command3" ? QStringLiteral("0/0") : QStringLiteral("0/5"));
+    }
+
+    void starRule()
+    {
+        Form *f = openDrill();
+        gradeWith(f, 2);
+        gradeWith(f, 5);   // 7 of 10 is not above 0.7
+        QCOMPARE(score(f), QStringLiteral("7/10"));
+        QVERIFY(shownStars(f).isEmpty());
+        f->button("Command3")->press();
+        gradeWith(f, 4);   // 4 of 5
+        QCOMPARE(shownStars(f), QList<int>{0});
+        for (int i = 1; i < 38; ++i)
+            gradeWith(f, 5);
+        QCOMPARE(shownStars(f).size(), 38);
+        gradeWith(f, 5);   // a 39th changes nothing
+        QCOMPARE(shownStars(f).size(), 38);
+        QCOMPARE(score(f), QStringLiteral("194/195"));
+        // Clear scores starts again at star 0, on a new set of the same lesson.
+        f->option("Option1", 1)->setValue(true);
+        f->button("Command3")->press();
+        QCOMPARE(score(f), QStringLiteral("0/0"));
+        QVERIFY(shownStars(f).isEmpty());
+        QVERIFY(f->option("Option1", 1)->value());
+        QCOMPARE(keys(f).first(), QStringLiteral("2600"));
+        gradeWith(f, 5);
+        QCOMPARE(shownStars(f), QList<int>{0});
+    }
+
+    void digitPad()
+    {
+        Form *f = openDrill();
+        TextBox *box = f->box("Text1", 0);
+        for (int d : {0, 6, 2})
+            uitest::click(f->label("Label8", d));
+        QCOMPARE(box->text(), QStringLiteral("260"));
+        QCOMPARE(QApplication::focusWidget(), box);   // the pad never takes the focus
+        QCOMPARE(box->backColor(), red);
+        // Tab moves the red along; the box left takes the window's colour.
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(box->backColor(), darkGreen);
+        QCOMPARE(f->box("Text1", 1)->backColor(), red);
+        uitest::click(f->label("Label8", 5));
+        QCOMPARE(f->box("Text1", 1)->text(), QStringLiteral("5"));
+        // A full box takes no more digits, and loses none.
+        f->box("Text1", 1)->setText("110000");
+        uitest::click(f->label("Label8", 1));
+        QCOMPARE(f->box("Text1", 1)->text(), QStringLiteral("110000"));
+        // After a button click no box is red and the pad does nothing.
+        uitest::click(f->button("Command6"));
+        QCOMPARE(f->box("Text1", 1)->backColor(), darkGreen);
+        uitest::click(f->label("Label8", 7));
+        for (int r = 0; r < 5; ++r)
+            QVERIFY(!f->box("Text1", r)->text().contains('7'));
+    }
+
+    void printedPage_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::newRow("printed") << false;
+        QTest::newRow("printer fails") << true;
+    }
+    void printedPage()
+    {
+        QFETCH(bool, fail);
+        Form *f = openDrill();
+        answer(f, {"260", "15", "", "", ""});
+        f->button("Command6")->press();
+        f->option("Option1", 0)->setFocus();   // some control other than a box
+        const QStringList before = snapshot(f);
+        uitest::printer().fail = fail;
+        uitest::click(f->button("Command10"));
+        QCOMPARE(uitest::printer().pages.size(), 1);
+
+        // On paper: no buttons, no lesson frame, no pad, no red box; black
+        // on white; the name line.
+        const QImage page = uitest::printer().pages.first();
+        QCOMPARE(pixelsOf(page, 0x008000), 0);   // buttons, frame, pad
+        QCOMPARE(pixelsOf(page, 0x004000), 0);   // window, lessons, boxes
+        QCOMPARE(pixelsOf(page, 0xFFFF00), 0);   // signs and typed answers
+        QCOMPARE(pixelsOf(page, 0xFF0000), 0);
+        QCOMPARE(QColor(page.pixel(5, page.height() - 5)), QColor(Qt::white));
+        QVERIFY(inkIn(page, f->label("Label7")) > 50);
+        QVERIFY(inkIn(page, f->label("Label1", 0)) > 50);   // "26", black
+        QVERIFY(inkIn(page, f->box("Text1", 0)) > 50);      // "260", black
+
+        // On screen: as before, but for the counts, now yellow.
+        QStringList after = snapshot(f);
+        QStringList expected = before;
+        for (QString &s : expected)
+            if (s.startsWith("Label5 ") || s.startsWith("Label6 "))
+                s.replace("#ffffff on", "#ffff00 on");
+        QCOMPARE(after, expected);
+        QCOMPARE(f->label("Label5")->foreColor(), rgb(0xFFFF00));
+        for (int r = 0; r < 5; ++r)
+            QVERIFY(f->box("Text1", r)->backColor() != red);
+        // A second printout leaves the same window.
+        f->button("Command10")->press();
+        QCOMPARE(snapshot(f), after);
+    }
+
+    void printRestoresTheActiveBox()
+    {
+        Form *f = openDrill();
+        const QStringList before = snapshot(f);
+        f->button("Command10")->press();   // run while Text1(0) has the focus
+        QCOMPARE(QApplication::focusWidget(), f->box("Text1", 0));
+        QCOMPARE(f->box("Text1", 0)->backColor(), red);
+        QCOMPARE(pixelsOf(uitest::printer().pages.first(), 0xFF0000), 0);
+        QCOMPARE(snapshot(f).size(), before.size());
+    }
+
+    void backBringsTheMenu_data()
+    {
+        QTest::addColumn<bool>("menuOpen");
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("menu open") << true << false;
+        QTest::newRow("menu closed") << false << false;
+        QTest::newRow("Esc, menu closed") << false << true;
+    }
+    void backBringsTheMenu()
+    {
+        QFETCH(bool, menuOpen);
+        QFETCH(bool, escape);
+        Form *menu = uitest::open("frmdarb0");
+        menu->button("Command6")->press();
+        Form *f = Windows::find("frmdarb1");
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        if (!menuOpen)
+            menu->close();
+        QCOMPARE(uitest::ends(), 0);
+        if (escape)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            f->button("Command2")->press();
+        QVERIFY(!Windows::find("frmdarb1"));
+        QVERIFY(Windows::find("frmdarb0"));
+        if (menuOpen)
+            QCOMPARE(Windows::find("frmdarb0"), menu);
+        QCOMPARE(Windows::openForms().size(), 1);
+        QCOMPARE(uitest::ends(), 0);
+    }
+
+    void exitEndsTheProgram()
+    {
+        uitest::open("frmdarb0");
+        openDrill()->button("Command7")->press();
+        QVERIFY(Windows::openForms().isEmpty());
+        QCOMPARE(uitest::ends(), 1);
+    }
+
+    void reopeningStartsAfresh()
+    {
+        uitest::open("frmdarb0");
+        Form *f = openDrill();
+        f->option("Option1", 2)->setValue(true);
+        f->timer("Timer1")->tick();
+        gradeWith(f, 5);
+        f->button("Command10")->press();
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f = openDrill();
+        QCOMPARE(problems(f), (QStringList{"26 × 10", "15 × 10", "3 × 10", "10 × 11", "10 × 19"}));
+        QCOMPARE(score(f), QStringLiteral("0/0"));
+        QCOMPARE(f->label("Label5")->foreColor(), rgb(0xFFFFFF));
+        QCOMPARE(f->label("Label6")->foreColor(), rgb(0xFFFFFF));
+        QVERIFY(shownStars(f).isEmpty());
+        QCOMPARE(f->label("Label3")->caption(), QStringLiteral("0"));
+        QCOMPARE(f->label("Label4")->caption(), QStringLiteral("7"));
+    }
+};
+
+UITEST_MAIN(tst_frmdarb1)
+#include "tst_frmdarb1.moc"
