@@ -19,7 +19,7 @@ Ctl lesson(int k, const char *caption, int width, unsigned back)
 {
     return {.kind = Kind::Option, .name = "Option1", .index = k, .left = optionLeft, .top = optionTop(k),
             .width = width, .height = optionHeight, .caption = caption, .fore = 0xFFFFFF, .back = back,
-            .align = Align::Right, .parent = "Frame1"};
+            .parent = "Frame1"};
 }
 
 Ctl marker(Marker kind)
