@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Prints the main menu through a real CUPS queue. As root: installs Debian's
+# CUPS and cups-pdf if missing, runs a private cupsd on a unix socket in a
+# temp dir with a cups-pdf queue as its default, runs print_probe and checks
+# that one one-page, not blank PDF arrives. Not root: skipped (exit 77).
+# The system's own scheduler and its queues are left alone.
+#
+# Usage: e2e.sh path/to/print_probe
+set -uo pipefail
+
+SKIP=77
+PROBE=${1:?usage: e2e.sh path/to/print_probe}
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: needs root to install CUPS and run a private cupsd (running as $(id -un))"
+    exit $SKIP
+fi
+
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+unset LPDEST PRINTER   # either would override the default printer
+
+# Short path: the socket's must fit in sun_path (108 bytes).
+T=$(mktemp -d /tmp/zanbalar-cups.XXXXXX) || exit 1
+ID=zanbalar-e2e-${T##*.}
+# cups-pdf reads its settings only from /etc/cups; this one file, named after
+# our queue's device URI, sends its output, spool and log into $T.
+PDFCONF=/etc/cups/cups-pdf-$ID.conf
+CUPSD_PID=
+
+cleanup() {
+    if [ -n "$CUPSD_PID" ]; then
+        kill -TERM "$CUPSD_PID" 2>/dev/null
+        for _ in $(seq 50); do
+            kill -0 "$CUPSD_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$CUPSD_PID" 2>/dev/null
+        wait "$CUPSD_PID" 2>/dev/null
+    fi
+    rm -f "$PDFCONF"
+    rm -rf "$T"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+    echo "FAIL: $*" >&2
+    for f in "$T"/log/cupsd.out "$T"/log/error_log "$T"/log/cups-pdf-*_log; do
+        [ -s "$f" ] && { echo "--- ${f#"$T"/}" >&2; tail -n 25 "$f" >&2; }
+    done
+    exit 1
+}
+
+has_system_default() {
+    command -v lpstat >/dev/null && timeout 10 lpstat -d 2>/dev/null | grep -q 'system default destination:'
+}
+
+# --- packages -------------------------------------------------------------
+PACKAGES=(cups cups-client printer-driver-cups-pdf poppler-utils)
+missing=()
+for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    had_default=no
+    has_system_default && had_default=yes
+    apt_install() {
+        # A scheduler nobody listens on: cups-pdf's postinst then cannot add
+        # a PDF queue to the system's cupsd and make it the default printer.
+        CUPS_SERVER=$T/no-scheduler.sock DEBIAN_FRONTEND=noninteractive \
+            timeout 360 apt-get install -y -qq --no-install-recommends \
+            -o DPkg::Lock::Timeout=60 "${missing[@]}" >"$T/apt.log" 2>&1
+    }
+    if ! apt_install; then
+        timeout 120 apt-get update -qq >>"$T/apt.log" 2>&1
+        apt_install || { tail -n 30 "$T/apt.log" >&2; fail "apt-get install ${missing[*]}"; }
+    fi
+    if [ $had_default = no ] && has_system_default; then
+        fail "installing CUPS gave the system a default printer: $(lpstat -d)"
+    fi
+fi
+
+# --- private cupsd --------------------------------------------------------
+mkdir -p "$T"/{etc/ppd,sock,spool,tmp,cache,state,log,out,pdfspool}
+chmod 755 "$T"                     # filters run as lp and read the spooled job
+chown root:lp "$T/tmp" && chmod 1770 "$T/tmp"
+chmod 700 "$T/sock"                # the scheduler's admin socket: root only
+SOCK=$T/sock/cups.sock
+
+cat >"$T/etc/cups-files.conf" <<EOF
+ServerRoot $T/etc
+RequestRoot $T/spool
+TempDir $T/tmp
+CacheDir $T/cache
+StateDir $T/state
+AccessLog $T/log/access_log
+ErrorLog $T/log/error_log
+PageLog $T/log/page_log
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+User lp
+Group lp
+SystemGroup root
+FileDevice No
+EOF
+cat >"$T/etc/cupsd.conf" <<EOF
+Listen $SOCK
+LogLevel info
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+cat >"$PDFCONF" <<EOF
+Out $T/out
+AnonDirName $T/out
+Spool $T/pdfspool
+Log $T/log
+Label 2
+EOF
+
+# Every client below, and the probe's libcups, talk to the private cupsd only.
+export CUPS_SERVER=$SOCK CUPS_SERVERROOT=$T/etc
+
+cupsd -f -c "$T/etc/cupsd.conf" -s "$T/etc/cups-files.conf" </dev/null >"$T/log/cupsd.out" 2>&1 &
+CUPSD_PID=$!
+for i in $(seq 100); do
+    timeout 5 lpstat -r 2>/dev/null | grep -q 'scheduler is running' && break
+    kill -0 "$CUPSD_PID" 2>/dev/null || fail "cupsd exited at start"
+    ((i < 100)) || fail "cupsd did not answer within 10 s"
+    sleep 0.1
+done
+
+PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+if [ -f "$PPD" ]; then
+    model=(-P "$PPD")
+else
+    model=(-m "$(timeout 30 lpinfo -m | awk '/CUPS-PDF_opt/ {print $1; exit}')")
+fi
+timeout 30 lpadmin -p "$ID" -E -v "cups-pdf:/$ID" "${model[@]}" -o printer-is-shared=false \
+    >"$T/log/lpadmin.log" 2>&1 || { cat "$T/log/lpadmin.log" >&2; fail "lpadmin could not add the queue"; }
+timeout 30 lpadmin -d "$ID" || fail "lpadmin could not make the queue the default"
+default=$(timeout 10 lpstat -d 2>&1)
+[ "$default" = "system default destination: $ID" ] || fail "default printer is not ours: $default"
+
+# --- print ----------------------------------------------------------------
+timeout 60 "$PROBE" >"$T/log/probe.out" 2>&1
+rc=$?
+cat "$T/log/probe.out"
+[ $rc -eq 0 ] || fail "print_probe exited with $rc"
+
+deadline=$((SECONDS + 60))
+while :; do
+    # Once no job is left pending or printing, the backend has written its PDF.
+    if [ -z "$(timeout 10 lpstat -o "$ID" 2>/dev/null)" ]; then
+        mapfile -t pdfs < <(find "$T/out" -type f -name '*.pdf')
+        ((${#pdfs[@]})) && break
+        fail "the job ended without a PDF"
+    fi
+    timeout 10 lpstat -p "$ID" 2>/dev/null | grep -q disabled && fail "the queue stopped: $(lpstat -p "$ID")"
+    ((SECONDS < deadline)) || fail "no PDF arrived within 60 s"
+    sleep 0.2
+done
+((${#pdfs[@]} == 1)) || fail "one print made ${#pdfs[@]} PDFs: ${pdfs[*]##*/}"
+pdf=${pdfs[0]}
+
+pages=$(timeout 30 pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+[ "$pages" = 1 ] || fail "${pdf##*/} has ${pages:-no} pages, not 1"
+
+# The menu's purple fills most of the page; a lost picture prints white.
+timeout 30 pdftoppm -r 10 -gray -singlefile "$pdf" "$T/page" || fail "pdftoppm could not render ${pdf##*/}"
+{ read -r _; read -r w h; read -r _; } <"$T/page.pgm"
+dark=$(tail -c $((w * h)) "$T/page.pgm" | od -An -v -tu1 |
+       awk '{ for (i = 1; i <= NF; i++) if ($i < 128) d++ } END { print d + 0 }')
+((dark * 4 > w * h)) || fail "the printed page is nearly blank ($dark of $((w * h)) pixels dark)"
+
+echo "PASS: ${pdf##*/}: 1 page, $((100 * dark / (w * h)))% dark, via private queue $ID"
