@@ -26,8 +26,4 @@ int mixedFirstFactor(double slow, int row, int tablesUpTo)
     return wrap(slow + row, tablesUpTo) + 1;
 }
 
-QString key(double first, double second) { return numtext::text(first * second); }
-
-bool isRight(const QString &typed, const QString &key) { return numtext::trim(typed) == key; }
-
 } // namespace tablerules

@@ -1,14 +1,21 @@
 #pragma once
 
-#include <QString>
+#include "drill/rules.h"
+
 #include <array>
 
-// The table drill's arithmetic: which numbers its ten rows ask and how an
-// answer is checked. Counters arrive as the numbers their captions read.
+// The table drill's arithmetic: which numbers its ten rows ask. Counters
+// arrive as the numbers their captions read.
 namespace tablerules {
 
 constexpr int rowCount = 10;
 constexpr int tableCount = 10;
+
+// The counters that feed the generators: fast 0 to 39 every 421 ms, slow
+// 0 to 49 every second.
+constexpr int fastInterval = 421, slowInterval = 1000;
+constexpr drill::CounterRule fastCounter{.step = 1, .modulus = 40};
+constexpr drill::CounterRule slowCounter{.step = 1, .modulus = 50};
 
 // From the top of the window, the screen lines hold these rows.
 constexpr std::array<int, rowCount> screenOrder{0, 1, 3, 2, 4, 6, 5, 7, 9, 8};
@@ -23,12 +30,5 @@ int mixedFirstFactor(double slow, int row, int tablesUpTo);
 
 // A chosen table asks t x 1 to t x 10 in row order.
 constexpr int lessonSecondFactor(int row) { return row + 1; }
-
-// The expected answer, as the key label holds it.
-QString key(double first, double second);
-
-// Right when the typed text, blanks off both ends, is the key's text to the
-// character: "012" or "12.0" is not "12".
-bool isRight(const QString &typed, const QString &key);
 
 } // namespace tablerules

@@ -65,36 +65,6 @@ private slots:
             got << tablerules::mixedFirstFactor(slow, r, tables);
         QCOMPARE(got, factors);
     }
-
-    void keys()
-    {
-        QCOMPARE(tablerules::key(7, 8), QStringLiteral("56"));
-        QCOMPARE(tablerules::key(10, 10), QStringLiteral("100"));
-        QCOMPARE(tablerules::key(1, 1), QStringLiteral("1"));
-    }
-
-    void grading_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("right");
-        QTest::newRow("exact") << "12" << true;
-        QTest::newRow("blanks around") << " 12 " << true;
-        QTest::newRow("blank after") << "12 " << true;
-        QTest::newRow("leading zero") << "012" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("blanks only") << "  " << false;
-        QTest::newRow("inner blank") << "1 2" << false;
-        QTest::newRow("decimal point") << "12.0" << false;
-        QTest::newRow("plus sign") << "+12" << false;
-        QTest::newRow("arabic-indic digits") << QString::fromUtf8("١٢") << false;
-        QTest::newRow("letters") << "12a" << false;
-    }
-    void grading()
-    {
-        QFETCH(QString, typed);
-        QFETCH(bool, right);
-        QCOMPARE(tablerules::isRight(typed, QStringLiteral("12")), right);
-    }
 };
 
 QTEST_APPLESS_MAIN(tst_tablerules)
