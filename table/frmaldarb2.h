@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/form.h"
+#include "table/orchard.h"
+
+#include <QtGlobal>
+
+// The orchard exercise: the child types the number of trees, of fruits on
+// each tree and of all fruits, then the equation; two counters on timers
+// pick the next orchard.
+class frmaldarb2 : public ui::Form
+{
+public:
+    frmaldarb2();
+
+    void opening() override;
+
+    const Orchard &orchard() const { return m_orchard; }
+
+private:
+    void newOrchard();                  // "جديد"
+    void confirm();                     // "موافق"
+    void tickCounter(int counter);
+    void checkTyped(int box);
+    void leaving(int box);
+
+    ui::TextBox *answerBox(int box) const;
+    QString keyOf(int box) const;
+
+    Orchard m_orchard;
+    qint16 m_treesMinusOne = 0;
+    qint16 m_fruitsMinusOne = 0;
+    bool m_takingFocusBack = false;
+};
