@@ -87,7 +87,14 @@ Form::Form(const FormSpec &spec)
     });
 }
 
-Form::~Form() = default;
+Form::~Form()
+{
+    // Let the focus go while this is still a Form: its controls report the
+    // loss to it, and after this destructor there is no Form to report to.
+    m_closed = true;
+    if (QWidget *w = QApplication::focusWidget(); w && isAncestorOf(w))
+        w->clearFocus();
+}
 
 QWidget *Form::containerFor(const Ctl &row) const
 {
@@ -346,7 +353,9 @@ void Form::controlFocusIn(Control *control, Qt::FocusReason)
     m_focus = control;
     if (old)
         dispatch(Event::LostFocus, *old);
-    dispatch(Event::GotFocus, *control);
+    // The old control's handler may have taken the focus back.
+    if (m_focus == control)
+        dispatch(Event::GotFocus, *control);
 }
 
 void Form::controlFocusOut(Control *control, Qt::FocusReason reason)
