@@ -1,0 +1,301 @@
+// Start-up benchmark: time from process start to the first painted frame,
+// and peak memory, for the main menu beside a bare Qt window of the same
+// size, measured alternately in the same run.
+//
+//   cmake --build build --target bench_startup   (also built with the rest)
+//   build/bench/bench_startup [runs]        # default 10 runs of each, offscreen
+//   QT_QPA_PLATFORM=xcb xvfb-run -a build/bench/bench_startup
+//   build/bench/bench_startup menu|bare     # one run, one line of key=value
+//
+// Build with optimisation (RelWithDebInfo, as ./test.sh does) before reading
+// anything into the numbers. Times are milliseconds from process start: the
+// driver passes its clock just before it spawns the child; a child run by
+// hand falls back to the kernel's start time (10 ms steps).
+
+#include "app/application.h"
+#include "app/lifecycle.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+constexpr int windowWidth = 470;    // the main menu's client area, in pixels
+constexpr int windowHeight = 480;
+constexpr const char *t0Variable = "BENCH_STARTUP_T0_NS";
+
+double nowNs(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return double(ts.tv_sec) * 1e9 + double(ts.tv_nsec);
+}
+
+// --- child ------------------------------------------------------------------
+
+// Milliseconds since this process started.
+class Clock
+{
+public:
+    Clock()
+    {
+        if (const char *t0 = std::getenv(t0Variable)) {
+            m_clock = CLOCK_MONOTONIC;
+            m_t0 = std::strtod(t0, nullptr);
+            return;
+        }
+        // Field 22 of /proc/self/stat, in ticks since boot; the command
+        // field before it may hold spaces, so count from its closing ')'.
+        std::ifstream in("/proc/self/stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const char *p = std::strrchr(stat.c_str(), ')');
+        unsigned long long ticks = 0;
+        if (p && std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
+                             &ticks) == 1)
+            m_t0 = double(ticks) * 1e9 / double(sysconf(_SC_CLK_TCK));
+        m_clock = CLOCK_BOOTTIME;
+    }
+    double ms() const { return (nowNs(m_clock) - m_t0) / 1e6; }
+
+private:
+    clockid_t m_clock = CLOCK_MONOTONIC;
+    double m_t0 = 0;
+};
+
+// Notes the end of the first frame: the paint of the first window is
+// followed, in the same pass, by its children's and the flush, so a zero
+// timer queued from it runs once the whole frame is out.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(std::function<void()> done) : m_done(std::move(done)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            m_seen = true;
+            QTimer::singleShot(0, this, m_done);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_done;
+    bool m_seen = false;
+};
+
+long peakRssKb()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_maxrss;
+}
+
+int runChild(bool menu, int argc, char *argv[])
+{
+    const Clock clock;
+    const double atMain = clock.ms();
+
+    QApplication app(argc, argv);
+    const double atApp = clock.ms();
+
+    if (menu)
+        ui::setUpApplication(app);
+    const double atSetUp = clock.ms();
+
+    double atShown = 0;
+    FirstPaint firstPaint([&] {
+        std::printf("%s main=%.2f app=%.2f setup=%.2f shown=%.2f paint=%.2f rss_kb=%ld\n",
+                    menu ? "menu" : "bare", atMain, atApp, atSetUp, atShown, clock.ms(), peakRssKb());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+    app.installEventFilter(&firstPaint);
+    QTimer::singleShot(20000, &app, [] {
+        std::fprintf(stderr, "bench_startup: no paint within 20 s\n");
+        QCoreApplication::exit(3);
+    });
+
+    std::unique_ptr<QWidget> bare;
+    if (menu) {
+        if (!ui::Windows::open(QStringLiteral("frmdarb0"))) {
+            std::fprintf(stderr, "bench_startup: the main menu did not open\n");
+            return 2;
+        }
+    } else {
+        bare = std::make_unique<QWidget>();
+        bare->resize(windowWidth, windowHeight);
+        bare->show();
+    }
+    atShown = clock.ms();
+
+    const int rc = app.exec();
+    app.removeEventFilter(&firstPaint);
+    ui::Windows::destroyAll();
+    return rc;
+}
+
+// --- driver -----------------------------------------------------------------
+
+using Sample = std::map<std::string, double>;
+
+bool spawnChild(const std::string &self, const char *mode, Sample &out)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e)
+        if (std::strncmp(*e, t0Variable, std::strlen(t0Variable)) != 0)
+            env.emplace_back(*e);
+    const size_t t0Slot = env.size();
+    env.emplace_back();
+    std::vector<char *> envp;
+
+    char *args[] = {const_cast<char *>(self.c_str()), const_cast<char *>(mode), nullptr};
+    pid_t pid = 0;
+    // The clock is read as late as possible before the child exists.
+    env[t0Slot] = std::string(t0Variable) + '=' + std::to_string((long long)nowNs(CLOCK_MONOTONIC));
+    for (std::string &s : env)
+        envp.push_back(s.data());
+    envp.push_back(nullptr);
+    const int err = posix_spawn(&pid, self.c_str(), &actions, nullptr, args, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (err != 0) {
+        close(fds[0]);
+        std::fprintf(stderr, "bench_startup: cannot start %s: %s\n", self.c_str(), std::strerror(err));
+        return false;
+    }
+
+    std::string text;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0)
+            text.append(buf, size_t(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "bench_startup: %s run failed (status %d)\n", mode, status);
+        return false;
+    }
+
+    out.clear();
+    size_t pos = text.find(' ');
+    while (pos != std::string::npos && pos < text.size()) {
+        const size_t end = text.find_first_of(" \n", pos + 1);
+        const std::string field = text.substr(pos + 1, end - pos - 1);
+        const size_t eq = field.find('=');
+        if (eq != std::string::npos)
+            out[field.substr(0, eq)] = std::strtod(field.c_str() + eq + 1, nullptr);
+        pos = end;
+    }
+    if (!out.count("paint")) {
+        std::fprintf(stderr, "bench_startup: %s printed no result: %s\n", mode, text.c_str());
+        return false;
+    }
+    return true;
+}
+
+double median(std::vector<Sample> &samples, const std::string &key)
+{
+    std::vector<double> v;
+    for (const Sample &s : samples)
+        v.push_back(s.at(key));
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+int runDriver(int runs)
+{
+    if (!std::getenv("QT_QPA_PLATFORM") || !*std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    char self[4096];
+    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (len <= 0)
+        return 1;
+    self[len] = '\0';
+
+    std::map<std::string, std::vector<Sample>> samples;
+    Sample s;
+    // One untimed run of each fills the page cache and font caches.
+    if (!spawnChild(self, "bare", s) || !spawnChild(self, "menu", s))
+        return 1;
+    for (int i = 0; i < runs; ++i) {
+        // Alternate which goes first, so drift hits both alike.
+        const char *order[2] = {"menu", "bare"};
+        if (i % 2)
+            std::swap(order[0], order[1]);
+        for (const char *mode : order) {
+            if (!spawnChild(self, mode, s))
+                return 1;
+            samples[mode].push_back(s);
+        }
+    }
+
+    std::printf("bench_startup: %d runs of each, QT_QPA_PLATFORM=%s, medians\n", runs,
+                std::getenv("QT_QPA_PLATFORM"));
+    std::printf("%-32s %10s %10s %8s\n", "", "bare", "menu", "ratio");
+    const struct {
+        const char *key, *label;
+    } rows[] = {
+        {"main", "start -> main()              ms"},
+        {"app", "start -> QApplication        ms"},
+        {"setup", "start -> app set-up          ms"},
+        {"shown", "start -> window shown        ms"},
+        {"paint", "start -> first paint         ms"},
+    };
+    for (const auto &row : rows) {
+        const double b = median(samples["bare"], row.key), m = median(samples["menu"], row.key);
+        std::printf("%-32s %10.2f %10.2f %8.2f\n", row.label, b, m, m / b);
+    }
+    const double b = median(samples["bare"], "rss_kb") / 1024, m = median(samples["menu"], "rss_kb") / 1024;
+    std::printf("%-32s %10.1f %10.1f %8.2f\n", "peak RSS at first paint      MiB", b, m, m / b);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && (std::strcmp(argv[1], "menu") == 0 || std::strcmp(argv[1], "bare") == 0))
+        return runChild(argv[1][0] == 'm', argc, argv);
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 10;
+    if (runs < 1) {
+        std::fprintf(stderr, "usage: %s [runs] | menu | bare\n", argv[0]);
+        return 2;
+    }
+    return runDriver(runs);
+}
