@@ -5,6 +5,11 @@
 // Every picture of the program, drawn in code at its own pixel size.
 // Transparent pictures have a fully transparent background (ARGB32);
 // the table drill's marks and the sheet borders are opaque.
+//
+// Each picture is drawn on its first call and shared afterwards (QImage is
+// implicitly shared), so repeated calls are cheap; any thread may call.
+// The icons are drawn at 32 and 16 pixels; another size is drawn on
+// request (at most 256), and a size below 1 gives a null image.
 namespace assets {
 
 // Drill template
