@@ -130,6 +130,9 @@ void Windows::destroyAll()
     for (const QPointer<Form> &f : forms)
         if (f) {
             f->markClosed();
+            // Hidden first: a shown window that is deleted hands its focus
+            // on from inside its destructor, to a half-destroyed window.
+            f->hide();
             delete f.data();
         }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
