@@ -119,7 +119,7 @@ void Label::paintEvent(QPaintEvent *)
     if (m_caption.isEmpty())
         return;
     p.setPen(m_fore);
-    p.setFont(font());
+    p.setFont(faceFor(font(), m_caption));
     p.setLayoutDirection(m_ltr ? Qt::LeftToRight : Qt::RightToLeft);
     p.drawText(area, int(horizontal(m_align) | Qt::AlignTop | Qt::TextWordWrap), m_caption);
 }
@@ -450,7 +450,8 @@ void Frame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), m_back);
-    const QFontMetrics fm(font());
+    p.setFont(faceFor(font(), m_caption));
+    const QFontMetrics fm(p.font());
     const int captionTop = fm.height() / 2;
     // Etched edge, as a group box draws it.
     const QRect edge = rect().adjusted(0, captionTop, -1, -1);

@@ -110,7 +110,11 @@ public:
     QWidget *widget() override { return this; }
 
     QString caption() const { return text(); }
-    void setCaption(const QString &c) { setText(c); }
+    void setCaption(const QString &c)
+    {
+        setText(c);
+        setFont(faceFor(font(), c));
+    }
     QColor backColor() const { return m_back; }
     void setBackColor(const QColor &c);
     void setGraphical(bool graphical);

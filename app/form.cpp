@@ -31,12 +31,12 @@ QImage cachedImage(QImage (*draw)())
 
 // The faces that stand in for the named ones run wider: a caption that
 // would not fit its button is set smaller rather than clipped.
-void fitCaption(QWidget *w, const QString &caption)
+void fitCaption(QWidget *w, const QString &caption, int inset)
 {
     QFont f = w->font();
     if (caption.isEmpty() || f.pixelSize() <= 0)
         return;
-    const int room = w->width() - 8;   // border and a little air
+    const int room = w->width() - inset;
     bool smaller = false;
     while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(caption) > room) {
         f.setPixelSize(f.pixelSize() - 1);
@@ -207,8 +207,12 @@ Control *Form::add(const Ctl &r)
             w->setFont(qfont(*r.font));
         if (r.kind != Kind::Line)
             c->setPlace(r.left, r.top, r.width, r.height);
+        if (r.kind == Kind::Button || r.kind == Kind::Option || r.kind == Kind::Text || r.kind == Kind::Frame)
+            w->setFont(faceFor(w->font(), caption));
         if (r.kind == Kind::Button || r.kind == Kind::Option)
-            fitCaption(w, caption);
+            fitCaption(w, caption, 8);      // border and a little air
+        if (r.kind == Kind::Frame)
+            fitCaption(w, caption, 24);     // the caption's inset and air on both sides
         if (r.kind == Kind::Picture && r.picture)
             static_cast<Image *>(c)->setPicture(makePicture(cachedImage(r.picture)));
         w->setEnabled(r.enabled);

@@ -37,6 +37,32 @@ inline QFont qfont(const Font &f)
     return font;
 }
 
+// The stand-ins for Arial and MS Sans Serif put Arabic first, and an Arabic
+// face runs taller and wider than the Arial the windows were laid out in.
+// Text without an Arabic letter is therefore set in Arial's metric twin.
+inline bool hasArabicLetters(const QString &text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x0600 && u <= 0x06FF) || (u >= 0x0750 && u <= 0x077F) || (u >= 0x08A0 && u <= 0x08FF)
+            || (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF))
+            return true;
+    }
+    return false;
+}
+
+inline QFont faceFor(QFont font, const QString &text)
+{
+    const QString named = font.families().value(0, font.family());
+    if (named != QLatin1String("Arial") && named != QLatin1String("MS Sans Serif"))
+        return font;
+    if (hasArabicLetters(text))
+        font.setFamilies({named});
+    else
+        font.setFamilies({named, QStringLiteral("Liberation Sans")});
+    return font;
+}
+
 inline Font arial(double points, bool bold = false) { return Font{"Arial", points, bold}; }
 inline Font msSans(double points, bool bold = false) { return Font{"MS Sans Serif", points, bold}; }
 

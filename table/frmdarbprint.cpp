@@ -58,10 +58,9 @@ frmdarbprint::frmdarbprint()
                                  .left = right - width, .top = top, .width = width, .height = lineHeight,
                                  .caption = caption.constData(), .fore = 0x000000, .font = arial(18),
                                  .align = Align::Right});
-            setInArialMetrics(line);
             // Sized to its text: where the face sets the line wider, it grows
             // to the left, never clipped, never wrapped.
-            const QFontMetricsF metrics(line->widget()->font());
+            const QFontMetricsF metrics(faceFor(line->widget()->font(), QString::fromUtf8(caption)));
             const int needed = int(std::ceil(metrics.horizontalAdvance(QString::fromUtf8(caption)) + 1))
                                * twipsPerPixel;
             if (needed > width)

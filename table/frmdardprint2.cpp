@@ -49,10 +49,9 @@ frmdardprint2::frmdardprint2()
 
     const auto addLabel = [this](int index, int left, int top) {
         const QByteArray caption = sheets::squareCaption(index).toUtf8();
-        setInArialMetrics(add({.kind = Kind::Label, .name = "Label1", .index = index, .left = left, .top = top,
-                               .width = labelWidth, .height = labelHeight, .caption = caption.constData(),
-                               .fore = sheets::squareTextColour(index), .font = arial(18, true),
-                               .align = Align::Center}));
+        add({.kind = Kind::Label, .name = "Label1", .index = index, .left = left, .top = top,
+             .width = labelWidth, .height = labelHeight, .caption = caption.constData(),
+             .fore = sheets::squareTextColour(index), .font = arial(18, true), .align = Align::Center});
     };
     for (int r = 1; r <= 10; ++r)
         addLabel(sheets::rowHeader(r), headerLeft, cellTop(r));

@@ -78,23 +78,9 @@ constexpr struct { int left, top; } stars[38] = {
     {840, 120},   {1200, 120},  {2400, 240},
 };
 
-// Numbers and signs in Arial's metric twin: the face that stands in for
-// Arial's Arabic has a taller ascent and would push digits out of their boxes.
-constexpr Font digits(double points) { return Font{"Liberation Sans", points, true}; }
-const Font factorFont = digits(36);
-const Font signFont = digits(27.75);
+const Font factorFont = arial(36, true);
+const Font signFont = arial(27.75, true);
 const Font buttonFont = arial(12, true);
-
-// The face standing in for Arial's Arabic runs wider: the frame's caption
-// gets a smaller size rather than losing its ends under the frame's edge.
-void fitCaption(Frame *f)
-{
-    QFont font = f->font();
-    const int room = f->width() - 24;   // the caption's inset and air on both sides
-    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(f->caption()) > room)
-        font.setPixelSize(font.pixelSize() - 1);
-    f->setFont(font);
-}
 
 } // namespace
 
@@ -185,7 +171,7 @@ void Frmgadwal::layOut()
 
     for (const ScreenLine &l : lines)
         add({.kind = Kind::Text, .name = "Text1", .index = l.row, .left = 5160, .top = l.boxTop,
-             .width = 1095, .height = 600, .fore = yellow, .back = page, .font = digits(24),
+             .width = 1095, .height = 600, .fore = yellow, .back = page, .font = arial(24, true),
              .align = Align::Center, .maxLength = 4});
 
     add({.kind = Kind::Frame, .name = "Frame1", .left = 9180, .top = 480, .width = 2595, .height = 5415,
@@ -224,7 +210,6 @@ void Frmgadwal::layOut()
         {.kind = Kind::Timer, .name = "Timer1", .interval = tablerules::fastInterval},
         {.kind = Kind::Timer, .name = "Timer2", .interval = tablerules::slowInterval},
     });
-    fitCaption(frame("Frame1"));
 
     setTabOrder({"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)", "Text1(6)",
                  "Text1(7)", "Text1(8)", "Text1(9)", "Frame1", "Command1", "Command2", "Command3",

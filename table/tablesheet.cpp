@@ -65,14 +65,6 @@ void TableSheet::addButtons(const ButtonPlaces &p, std::initializer_list<const c
         on(Event::Click, QString::fromLatin1(b.name), [this, layout = b.layout](int) { chooseLayout(layout); });
 }
 
-void TableSheet::setInArialMetrics(Control *label)
-{
-    QWidget *w = label->widget();
-    QFont face = w->font();
-    face.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    w->setFont(face);
-}
-
 void TableSheet::print()
 {
     for (const char *name : printOrder)

@@ -27,10 +27,6 @@ protected:
 
     TableSheet(const char *name, const char *caption, sheets::Sheet sheet);
 
-    // The sheets' numbers were laid out in Arial's widths: where Arial is
-    // missing, its metric twin goes before the program's Arabic-first faces.
-    static void setInArialMetrics(ui::Control *label);
-
     // Called last, so the buttons lie in front of everything the sheet built.
     void addButtons(const ButtonPlaces &places, std::initializer_list<const char *> tabOrder);
 

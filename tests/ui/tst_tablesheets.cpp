@@ -141,7 +141,7 @@ private slots:
                 QVERIFY(!line->opaque());
                 QCOMPARE(line->font().pixelSize(), 24);
                 QVERIFY(!line->font().bold());
-                QVERIFY(QFontMetricsF(line->font()).horizontalAdvance(line->caption()) <= line->width());
+                QVERIFY(QFontMetricsF(ui::faceFor(line->font(), line->caption())).horizontalAdvance(line->caption()) <= line->width());
             }
         }
         QCOMPARE(f->label("Label1", 99)->caption(), QString::fromUtf8("10×10=100"));

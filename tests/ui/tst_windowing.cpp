@@ -238,6 +238,33 @@ private slots:
         QCOMPARE(uitest::ends(), 1);
     }
 
+    void digitsKeepArialMetrics_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("digits") << "2×5 =10" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("arabic") << QString::fromUtf8("جدول 2") << true;
+        QTest::newRow("presentation form") << QString::fromUtf8("\uFEFB") << true;
+    }
+    void digitsKeepArialMetrics()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, arabic);
+        const QFont face = faceFor(qfont(arial(36, true)), text);
+        // Arabic goes to the Arabic-first stand-ins; other text to Arial's
+        // metric twin, whose digits are as tall as the layout expects.
+        QCOMPARE(face.families().contains("Liberation Sans"), !arabic);
+        if (!arabic) {
+            QFont twin("Liberation Sans");
+            twin.setPixelSize(48);
+            twin.setBold(true);
+            QCOMPARE(QFontMetrics(face).ascent(), QFontMetrics(twin).ascent());
+        }
+        // A face a window names outright is left alone.
+        QCOMPARE(faceFor(QFont("DejaVu Sans"), text).families(), QFont("DejaVu Sans").families());
+    }
+
     void printFailureIsSilent_data()
     {
         QTest::addColumn<bool>("fail");
