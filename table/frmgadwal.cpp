@@ -7,7 +7,6 @@
 #include "table/dotarray.h"
 #include "table/tablerules.h"
 
-#include <QFontMetrics>
 
 using namespace ui;
 
