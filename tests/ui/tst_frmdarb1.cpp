@@ -3,6 +3,7 @@
 #include "app/numtext.h"
 
 using namespace ui;
+using uitest::shown;
 
 namespace {
 
@@ -45,23 +46,7 @@ void gradeWith(Form *f, int right)
     f->button("Command1")->press();
 }
 
-QList<int> shownStars(Form *f)
-{
-    QList<int> out;
-    for (Control *c : f->array("Image7"))
-        if (c->visible())
-            out << c->index();
-    return out;
-}
 
-QList<int> shown(Form *f, const char *name)
-{
-    QList<int> out;
-    for (Control *c : f->array(name))
-        if (c->visible())
-            out << c->index();
-    return out;
-}
 
 QString score(Form *f) { return f->label("Label5")->caption() + "/" + f->label("Label6")->caption(); }
 
@@ -148,7 +133,7 @@ private slots:
         QCOMPARE(keys(f), (QStringList{"260", "150", "30", "110", "190"}));
         QVERIFY(shown(f, "Label1").size() == 10);   // factors only, key hidden
         QVERIFY(shown(f, "Image1").isEmpty());
-        QVERIFY(shownStars(f).isEmpty());
+        QVERIFY(shown(f, "Image7").isEmpty());
         QCOMPARE(score(f), QStringLiteral("0/0"));
         QCOMPARE(f->label("Label5")->foreColor(), rgb(0xFFFFFF));
         QVERIFY(f->button("Command6")->isEnabled());
@@ -254,7 +239,7 @@ private slots:
         // Row 0 gets one mark, the other (empty) rows their wrong marks.
         QCOMPARE(shown(f, "Image1"), right ? (QList<int>{1, 2, 3, 4, 5}) : (QList<int>{0, 1, 2, 3, 4}));
         QCOMPARE(shown(f, "Label1").size(), 15);   // the key shows
-        QVERIFY(shownStars(f).isEmpty());
+        QVERIFY(shown(f, "Image7").isEmpty());
         QVERIFY(!f->button("Command6")->isEnabled());
         QCOMPARE(f->box("Text1", 0)->text(), answer);   // answers stay
     }
@@ -289,25 +274,25 @@ private slots:
         gradeWith(f, 2);
         gradeWith(f, 5);   // 7 of 10 is not above 0.7
         QCOMPARE(score(f), QStringLiteral("7/10"));
-        QVERIFY(shownStars(f).isEmpty());
+        QVERIFY(shown(f, "Image7").isEmpty());
         f->button("Command3")->press();
         gradeWith(f, 4);   // 4 of 5
-        QCOMPARE(shownStars(f), QList<int>{0});
+        QCOMPARE(shown(f, "Image7"), QList<int>{0});
         for (int i = 1; i < 38; ++i)
             gradeWith(f, 5);
-        QCOMPARE(shownStars(f).size(), 38);
+        QCOMPARE(shown(f, "Image7").size(), 38);
         gradeWith(f, 5);   // a 39th changes nothing
-        QCOMPARE(shownStars(f).size(), 38);
+        QCOMPARE(shown(f, "Image7").size(), 38);
         QCOMPARE(score(f), QStringLiteral("194/195"));
         // Clear scores starts again at star 0, on a new set of the same lesson.
         f->option("Option1", 1)->setValue(true);
         f->button("Command3")->press();
         QCOMPARE(score(f), QStringLiteral("0/0"));
-        QVERIFY(shownStars(f).isEmpty());
+        QVERIFY(shown(f, "Image7").isEmpty());
         QVERIFY(f->option("Option1", 1)->value());
         QCOMPARE(keys(f).first(), QStringLiteral("2600"));
         gradeWith(f, 5);
-        QCOMPARE(shownStars(f), QList<int>{0});
+        QCOMPARE(shown(f, "Image7"), QList<int>{0});
     }
 
     void digitPad()
@@ -448,7 +433,7 @@ private slots:
         QCOMPARE(score(f), QStringLiteral("0/0"));
         QCOMPARE(f->label("Label5")->foreColor(), rgb(0xFFFFFF));
         QCOMPARE(f->label("Label6")->foreColor(), rgb(0xFFFFFF));
-        QVERIFY(shownStars(f).isEmpty());
+        QVERIFY(shown(f, "Image7").isEmpty());
         QCOMPARE(f->label("Label3")->caption(), QStringLiteral("0"));
         QCOMPARE(f->label("Label4")->caption(), QStringLiteral("7"));
     }

@@ -46,14 +46,6 @@ void ticks(Form *f, const char *timer, int n)
         f->timer(timer)->tick();
 }
 
-QList<int> shownStars(Form *f)
-{
-    QList<int> out;
-    for (int s = 0; s < 38; ++s)
-        if (f->image("Image7", s)->visible())
-            out << s;
-    return out;
-}
 
 // Types the key into `right` rows (in index order), something wrong into the rest.
 void answer(Form *f, int right)
@@ -117,7 +109,7 @@ private slots:
         QCOMPARE(f->label("Label5")->caption(), QStringLiteral("0"));
         QCOMPARE(f->label("Label6")->caption(), QStringLiteral("0"));
         QCOMPARE(f->label("Label5")->foreColor(), rgb(0xFFFFFF));
-        QVERIFY(shownStars(f).isEmpty());
+        QVERIFY(uitest::shown(f, "Image7").isEmpty());
         QVERIFY(f->option("Option1", 0)->value());
         QCOMPARE(f->image("Image2")->topTw(), 360);
         QCOMPARE(f->label("Label3")->caption(), QStringLiteral("0"));
@@ -320,7 +312,7 @@ private slots:
         QFETCH(IntList, stars);
         Form *f = openDrill();
         grade(f, right);
-        QCOMPARE(shownStars(f), stars);
+        QCOMPARE(uitest::shown(f, "Image7"), stars);
     }
 
     void twentyOfThirtyAddsNoStar()
@@ -332,7 +324,7 @@ private slots:
         }
         QCOMPARE(f->label("Label5")->caption(), QStringLiteral("20"));
         QCOMPARE(f->label("Label6")->caption(), QStringLiteral("30"));
-        QCOMPARE(shownStars(f), (IntList{0, 1}));
+        QCOMPARE(uitest::shown(f, "Image7"), (IntList{0, 1}));
     }
 
     void starsRunOutAtTheLast()
@@ -342,7 +334,7 @@ private slots:
             f->button("Command1")->press();
             grade(f, 10);
         }
-        QCOMPARE(shownStars(f).size(), 38);
+        QCOMPARE(uitest::shown(f, "Image7").size(), 38);
         QCOMPARE(f->label("Label6")->caption(), QStringLiteral("400"));
     }
 

@@ -5,28 +5,15 @@
 #include <QKeyEvent>
 
 using namespace ui;
+using uitest::place;
+using uitest::range;
+using uitest::shown;
 using orchard::FruitKind;
 
 namespace {
 
-QList<int> range(int from, int to)
-{
-    QList<int> out;
-    for (int k = from; k <= to; ++k)
-        out.append(k);
-    return out;
-}
 
-QList<int> shown(Form *f, const char *name)
-{
-    QList<int> out;
-    for (Control *c : f->array(QString::fromLatin1(name)))
-        if (c->visible())
-            out.append(c->index());
-    return out;
-}
 
-QRect place(Control *c) { return QRect(c->leftTw(), c->topTw(), c->widthTw(), c->heightTw()); }
 
 struct Exercise {
     frmaldarb2 *form = static_cast<frmaldarb2 *>(uitest::open("frmaldarb2"));

@@ -3,27 +3,14 @@
 #include "table/frmaldarb1.h"
 
 using namespace ui;
+using uitest::place;
+using uitest::range;
+using uitest::shown;
 using orchard::FruitKind;
 
 namespace {
 
-QList<int> range(int from, int to)
-{
-    QList<int> out;
-    for (int k = from; k <= to; ++k)
-        out.append(k);
-    return out;
-}
 
-// Indices of the shown elements of an array.
-QList<int> shown(Form *f, const char *name)
-{
-    QList<int> out;
-    for (Control *c : f->array(QString::fromLatin1(name)))
-        if (c->visible())
-            out.append(c->index());
-    return out;
-}
 
 QString caption(Form *f, const char *name, int index) { return f->label(QString::fromLatin1(name), index)->caption(); }
 

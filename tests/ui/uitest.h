@@ -63,6 +63,27 @@ inline ui::Form *open(const char *name)
     return f;
 }
 
+// Indices of the shown elements of an array, in index order.
+inline QList<int> shown(ui::Form *f, const char *name)
+{
+    QList<int> out;
+    for (ui::Control *c : f->array(QString::fromLatin1(name)))
+        if (c->visible())
+            out.append(c->index());
+    return out;
+}
+
+inline QList<int> range(int from, int to)
+{
+    QList<int> out;
+    for (int k = from; k <= to; ++k)
+        out.append(k);
+    return out;
+}
+
+// Place and size in twips.
+inline QRect place(ui::Control *c) { return QRect(c->leftTw(), c->topTw(), c->widthTw(), c->heightTw()); }
+
 inline void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 } // namespace uitest
