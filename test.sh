@@ -7,3 +7,14 @@ export QT_QPA_PLATFORM=offscreen
 
 configure_and_build "$BUILD"
 (cd "$BUILD" && ctest --output-on-failure -j"$JOBS" --timeout 600)
+
+# The sanitizer build: AddressSanitizer with leak checks and UBSan, each
+# stopping at its first report. Every test runs there too, the long soak
+# among them (one test per seed, side by side).
+ASAN_BUILD=${ASAN_BUILD:-$ROOT/build-asan}
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
+export LSAN_OPTIONS=suppressions=$ROOT/tests/soak/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+configure_and_build "$ASAN_BUILD" -DZANBALAR_SANITIZE=ON
+(cd "$ASAN_BUILD" && ctest --output-on-failure -j"$JOBS" --timeout 900)
+grep -h '^soak: \|^seed ' "$ASAN_BUILD/Testing/Temporary/LastTest.log" 2>/dev/null || true

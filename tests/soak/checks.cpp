@@ -1,0 +1,771 @@
+#include "tests/soak/checks.h"
+
+#include "app/lifecycle.h"
+#include "app/numtext.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <cmath>
+#include <vector>
+
+using namespace ui;
+
+namespace soak {
+
+namespace {
+
+// ---- What each window's rules fix, by window name.
+
+// A counter label advanced by its timer: ((x + step) mod modulus) + plus.
+struct CounterRule {
+    const char *label;
+    int index;
+    const char *timer;
+    int opening;
+    int step;
+    int modulus;
+    int plus;
+
+    int next(int x) const { return (x + step) % modulus + plus; }
+    QString key() const { return Control::keyOf(QString::fromLatin1(label), index); }
+};
+
+struct BoxRule {
+    const char *name;   // every element of this box array (or the single box)
+    int maxLength;
+};
+
+struct WindowRule {
+    const char *name;
+    std::vector<CounterRule> counters;
+    int gradedItems = 0;       // rows graded at weight 1; 0: weights differ
+    bool textGraded = false;   // Label1 holds factors, factors and keys of the Text1 rows
+    std::vector<BoxRule> boxes;
+};
+
+const std::vector<WindowRule> &rules()
+{
+    static const std::vector<WindowRule> r = {
+        {"Frmgadwal", {{"Label3", -1, "Timer1", 0, 1, 40, 0}, {"Label4", -1, "Timer2", 7, 1, 50, 0}}, 10, true,
+         {{"Text1", 4}}},
+        {"frmdarb1", {{"Label3", -1, "Timer1", 0, 1, 85, 0}, {"Label4", -1, "Timer2", 7, 1, 5, 1}}, 5, true,
+         {{"Text1", 6}}},
+        {"frmdarb2", {{"Label3", -1, "Timer1", 0, 35, 560, 0}, {"Label4", -1, "Timer2", 7, 1, 50, 1}}, 5, true,
+         {{"Text1", 6}}},
+        {"frmdarb3", {{"Label3", -1, "Timer1", 0, 13, 562, 0}, {"Label4", -1, "Timer2", 7, 1, 50, 1}}, 6, false,
+         {}},
+        {"frmdarb4", {{"Label3", -1, "Timer1", 0, 17, 9000, 1}, {"Label4", -1, "Timer2", 7, 3, 490, 1}}, 0, false,
+         {{"Text1", 1}, {"Text2", 1}}},
+        {"frmaldarb2", {{"Label1", 1, "Timer1", 2, 1, 9, 0}, {"Label1", 2, "Timer2", 3, 1, 9, 0}}, 0, false,
+         {{"Text1", 1}, {"Text2", 1}, {"Text3", 2}, {"Text4", 1}, {"Text5", 1}, {"Text6", 2}}},
+    };
+    return r;
+}
+
+const WindowRule *ruleFor(const QString &name)
+{
+    for (const WindowRule &w : rules())
+        if (name == QLatin1String(w.name))
+            return &w;
+    return nullptr;
+}
+
+// Every value a counter can hold: its opening value and all it ticks to.
+const std::vector<char> &reachable(const CounterRule &c)
+{
+    static QHash<const CounterRule *, std::vector<char>> cache;
+    auto it = cache.find(&c);
+    if (it != cache.end())
+        return *it;
+    std::vector<char> seen(size_t(std::max(c.opening, c.modulus + c.plus)) + 1, 0);
+    for (int x = c.opening; !seen[size_t(x)]; x = c.next(x))
+        seen[size_t(x)] = 1;
+    return *cache.insert(&c, std::move(seen));
+}
+
+// ---- Reading controls.
+
+const QColor red = rgb(0xFF0000);
+const QColor white = rgb(0xFFFFFF);
+const QColor yellow = rgb(0xFFFF00);
+
+QString where(Form *f, const QString &what) { return QStringLiteral("%1: %2").arg(f->formName(), what); }
+
+// A window's controls and arrays, gathered once per window: every window
+// makes its controls when it is built.
+struct Index {
+    QPointer<Form> form;
+    QList<Control *> all;
+    QHash<QString, QList<Control *>> arrays;
+    QHash<QString, QList<Image *>> images;
+};
+
+const Index &indexOf(Form *f)
+{
+    static QHash<Form *, Index> cache;
+    Index &x = cache[f];
+    if (x.form == f)
+        return x;
+    // A new window, maybe where a destroyed one stood.
+    for (auto it = cache.begin(); it != cache.end();)
+        it = it->form ? std::next(it) : cache.erase(it);
+    Index &fresh = cache[f];
+    fresh = Index();
+    fresh.form = f;
+    for (QObject *o : f->findChildren<QObject *>())
+        if (auto *c = dynamic_cast<Control *>(o)) {
+            fresh.all << c;
+            if (c->index() >= 0)
+                fresh.arrays[c->name()] << c;
+        }
+    for (QList<Control *> &list : fresh.arrays) {
+        std::sort(list.begin(), list.end(), [](Control *a, Control *b) { return a->index() < b->index(); });
+        QList<Image *> pictures;
+        for (Control *c : list)
+            if (auto *i = dynamic_cast<Image *>(c))
+                pictures << i;
+        if (!pictures.isEmpty())
+            fresh.images.insert(list.first()->name(), pictures);
+    }
+    return fresh;
+}
+
+QList<Control *> arrayOf(Form *f, const char *name) { return indexOf(f).arrays.value(QString::fromLatin1(name)); }
+QList<Image *> images(Form *f, const char *name) { return indexOf(f).images.value(QString::fromLatin1(name)); }
+
+int shown(const QList<Image *> &list)
+{
+    int n = 0;
+    for (Image *i : list)
+        n += i->visible() ? 1 : 0;
+    return n;
+}
+
+std::optional<long long> wholeNumber(const QString &caption)
+{
+    const std::optional<double> v = numtext::read(caption);
+    if (!v || *v != std::floor(*v) || numtext::text(*v) != caption)
+        return std::nullopt;
+    return static_cast<long long>(*v);
+}
+
+bool isDrill(Form *f) { return f->button("Command6") && f->label("Label5") && f->label("Label6"); }
+bool hasPad(Form *f) { return !arrayOf(f, "Label8").isEmpty(); }
+
+QString caption(Form *f, const char *name, int index = -1)
+{
+    Label *l = f->label(QString::fromLatin1(name), index);
+    return l ? l->caption() : QStringLiteral("<missing %1>").arg(Control::keyOf(QString::fromLatin1(name), index));
+}
+
+// The first k of a list shown and the rest hidden: k, or -1.
+int prefixShown(const QList<Image *> &list)
+{
+    int k = 0;
+    while (k < list.size() && list[k]->visible())
+        ++k;
+    for (int i = k; i < list.size(); ++i)
+        if (list[i]->visible())
+            return -1;
+    return k;
+}
+
+// Rows of a drill's marks: wrong marks first, then right marks.
+struct Marks {
+    int rows = 0;
+    int marked = 0;       // rows with exactly one mark shown
+    int right = 0;        // rows whose right mark shows
+    QStringList both;     // rows with both shown
+    QList<Image *> list;
+};
+
+Marks marksOf(Form *f)
+{
+    Marks m;
+    m.list = images(f, "Image1");
+    if (m.list.size() % 2)
+        return m;
+    m.rows = int(m.list.size() / 2);
+    for (int r = 0; r < m.rows; ++r) {
+        const bool wrong = m.list[r]->visible();
+        const bool right = m.list[r + m.rows]->visible();
+        if (wrong && right)
+            m.both << m.list[r]->key();
+        if (wrong != right)
+            ++m.marked;
+        if (right && !wrong)
+            ++m.right;
+    }
+    return m;
+}
+
+} // namespace
+
+QList<Control *> controlsOf(Form *form) { return indexOf(form).all; }
+
+// Everything a window shows or holds, one line per control, by key.
+QString fingerprint(Form *f)
+{
+    QList<Control *> all = controlsOf(f);
+    std::sort(all.begin(), all.end(), [](Control *a, Control *b) { return a->key() < b->key(); });
+    QStringList lines;
+    lines << QStringLiteral("window back=%1 title=%2 size=%3x%4")
+                 .arg(f->backColor().name(), f->windowTitle())
+                 .arg(f->width())
+                 .arg(f->height());
+    for (Control *c : all) {
+        QString s = QStringLiteral("%1 vis=%2 en=%3 at=%4,%5,%6,%7")
+                        .arg(c->key())
+                        .arg(c->visible())
+                        .arg(c->enabled())
+                        .arg(c->leftTw())
+                        .arg(c->topTw())
+                        .arg(c->widthTw())
+                        .arg(c->heightTw());
+        if (auto *l = dynamic_cast<Label *>(c))
+            s += QStringLiteral(" label '%1' fore=%2 back=%3 opaque=%4")
+                     .arg(l->caption(), l->foreColor().name(), l->backColor().name())
+                     .arg(l->opaque());
+        else if (auto *b = dynamic_cast<Button *>(c))
+            s += QStringLiteral(" button '%1' back=%2").arg(b->caption(), b->backColor().name());
+        else if (auto *o = dynamic_cast<OptionButton *>(c))
+            s += QStringLiteral(" option '%1' chosen=%2 back=%3").arg(o->caption()).arg(o->value()).arg(o->backColor().name());
+        else if (auto *t = dynamic_cast<TextBox *>(c))
+            s += QStringLiteral(" box '%1' max=%2 fore=%3 back=%4")
+                     .arg(t->text())
+                     .arg(t->maxLength())
+                     .arg(t->foreColor().name(), t->backColor().name());
+        else if (auto *i = dynamic_cast<Image *>(c))
+            s += i->picture() ? QStringLiteral(" picture %1x%2").arg(i->picture()->width()).arg(i->picture()->height())
+                              : QStringLiteral(" no picture");
+        else if (auto *sh = dynamic_cast<Shape *>(c))
+            s += QStringLiteral(" shape fill=%1 solid=%2 border=%3").arg(sh->fillColor().name()).arg(sh->fillSolid()).arg(sh->borderColor().name());
+        else if (auto *ln = dynamic_cast<Line *>(c))
+            s += QStringLiteral(" line %1").arg(ln->color().name());
+        else if (auto *fr = dynamic_cast<Frame *>(c))
+            s += QStringLiteral(" frame '%1' back=%2").arg(fr->caption(), fr->backColor().name());
+        else if (auto *tm = dynamic_cast<Timer *>(c))
+            s += QStringLiteral(" timer %1 ms").arg(tm->interval());
+        lines << s;
+    }
+    return lines.join(u'\n');
+}
+
+Checker::Checker() { qApp->installEventFilter(this); }
+
+bool Checker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+        if (auto *f = dynamic_cast<Form *>(watched))
+            onShown(f);
+    return false;
+}
+
+QStringList Checker::takePending()
+{
+    QStringList out;
+    out.swap(m_pending);
+    return out;
+}
+
+QHash<QString, QString> Checker::counters(Form *form) const
+{
+    QHash<QString, QString> out;
+    if (const WindowRule *rule = ruleFor(form->formName()))
+        for (const CounterRule &c : rule->counters)
+            out.insert(c.key(), caption(form, c.label, c.index));
+    return out;
+}
+
+QStringList Checker::checkTick(Form *form, const QString &timer, const QHash<QString, QString> &before) const
+{
+    QStringList out;
+    const WindowRule *rule = ruleFor(form->formName());
+    if (!rule)
+        return out;
+    for (const CounterRule &c : rule->counters) {
+        const QString now = caption(form, c.label, c.index);
+        const QString was = before.value(c.key());
+        if (timer != QLatin1String(c.timer)) {
+            if (now != was)
+                out << where(form, QStringLiteral("%1 changed from '%2' to '%3' on a tick of %4")
+                                       .arg(c.key(), was, now, timer));
+            continue;
+        }
+        const std::optional<long long> x = wholeNumber(was);
+        if (!x)
+            continue;   // reported by the range check
+        const QString expected = numtext::text(c.next(int(*x)));
+        if (now != expected)
+            out << where(form, QStringLiteral("a tick of %1 took %2 from '%3' to '%4', not '%5'")
+                                   .arg(timer, c.key(), was, now, expected));
+    }
+    return out;
+}
+
+void Checker::onShown(Form *form)
+{
+    for (const Seen &s : std::as_const(m_seen))
+        if (s.form == form)
+            return;
+    const QString name = form->formName();
+    ++m_coverage.openings[name];
+    QStringList &out = m_pending;
+
+    // A window opens alike every time: as it opened the first time.
+    const QString print = fingerprint(form);
+    auto it = m_openingState.find(name);
+    if (it == m_openingState.end()) {
+        m_openingState.insert(name, print.split(u'\n'));
+    } else {
+        const QStringList now = print.split(u'\n');
+        const QStringList &first = *it;
+        for (qsizetype i = 0; i < std::max(now.size(), first.size()); ++i) {
+            const QString a = i < first.size() ? first[i] : QStringLiteral("<none>");
+            const QString b = i < now.size() ? now[i] : QStringLiteral("<none>");
+            if (a != b) {
+                out << where(form, QStringLiteral("reopened in another state than its first opening:\n"
+                                                  "    first: %1\n    now:   %2").arg(a, b));
+                break;
+            }
+        }
+    }
+
+    // The rules' own opening state.
+    if (isDrill(form)) {
+        if (caption(form, "Label5") != QLatin1String("0") || caption(form, "Label6") != QLatin1String("0"))
+            out << where(form, QStringLiteral("opened with counts '%1' over '%2'")
+                                   .arg(caption(form, "Label5"), caption(form, "Label6")));
+        if (form->label("Label5")->foreColor() != white || form->label("Label6")->foreColor() != white)
+            out << where(form, QStringLiteral("opened with counts not in white"));
+        if (const int n = shown(images(form, "Image7")))
+            out << where(form, QStringLiteral("opened with %1 stars shown").arg(n));
+        if (const int n = shown(images(form, "Image1")))
+            out << where(form, QStringLiteral("opened with %1 marks shown").arg(n));
+        if (!form->button("Command6")->isEnabled())
+            out << where(form, QStringLiteral("opened with grade disabled"));
+    }
+    if (const WindowRule *rule = ruleFor(name))
+        for (const CounterRule &c : rule->counters)
+            if (caption(form, c.label, c.index) != numtext::text(c.opening))
+                out << where(form, QStringLiteral("opened with counter %1 at '%2', not '%3'")
+                                       .arg(c.key(), caption(form, c.label, c.index))
+                                       .arg(c.opening));
+    if (name == QLatin1String("frmaldarb1")) {
+        if (shown(images(form, "Image3")) || shown(images(form, "Image2")))
+            out << where(form, QStringLiteral("opened with trees or fruits shown"));
+        if (caption(form, "Label10", 0) != QLatin1String("0"))
+            out << where(form, QStringLiteral("opened with the repeated addition '%1'").arg(caption(form, "Label10", 0)));
+    }
+    if (name == QLatin1String("frmaldarb2")) {
+        if (shown(images(form, "Image3")) != 3 || shown(images(form, "Image2")) != 12)
+            out << where(form, QStringLiteral("opened without its 3 trees of 4 fruits"));
+        for (const char *b : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
+            if (TextBox *t = form->box(QString::fromLatin1(b)); t && !t->text().isEmpty())
+                out << where(form, QStringLiteral("opened with %1 holding '%2'").arg(QString::fromLatin1(b), t->text()));
+        if (Button *b = form->button("Command2"); b && b->isEnabled())
+            out << where(form, QStringLiteral("opened with its new-orchard button enabled"));
+    }
+    if (name == QLatin1String("frmdarbprint")) {
+        Image *i2 = form->image("Image2");
+        if (!i2 || !i2->visible())
+            out << where(form, QStringLiteral("opened without layout 1"));
+    }
+    if (name == QLatin1String("frmdardprint2")) {
+        Image *i1 = form->image("Image1");
+        if (!i1 || !i1->visible())
+            out << where(form, QStringLiteral("opened without layout 5"));
+    }
+    if (name == QLatin1String("Frmgadwal")) {
+        Button *rows = form->button("Command8");
+        Button *cols = form->button("Command9");
+        if (rows && cols && (rows->caption() != QLatin1String("1") || cols->caption() != QLatin1String("1")))
+            out << where(form, QStringLiteral("opened with the dot array at %1 x %2").arg(rows->caption(), cols->caption()));
+    }
+
+    Seen s;
+    s.form = form;
+    s.name = name;
+    if (isDrill(form)) {
+        s.right = numtext::value(caption(form, "Label5"));
+        s.graded = numtext::value(caption(form, "Label6"));
+        s.stars = shown(images(form, "Image7"));
+        s.markedRows = marksOf(form).marked;
+    }
+    s.counters = counters(form);
+    m_seen.append(s);
+}
+
+QStringList Checker::afterEvent(bool tickEvent)
+{
+    QStringList out = takePending();
+    const QList<Form *> open = Windows::openForms();
+
+    // Each open window exists once, shows, and closed ones are gone.
+    QStringList names;
+    for (Form *f : open) {
+        if (names.contains(f->formName()))
+            out << where(f, QStringLiteral("open twice"));
+        names << f->formName();
+        if (!f->isVisible())
+            out << where(f, QStringLiteral("open but not shown"));
+    }
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = dynamic_cast<Form *>(w)) {
+            if (f->isClosed())
+                out << where(f, QStringLiteral("closed but not destroyed"));
+            else if (!open.contains(f) && f->isVisible())
+                out << where(f, QStringLiteral("shows but is not an open window"));
+        }
+
+    QList<Seen> next;
+    for (Form *f : open) {
+        Seen *prev = nullptr;
+        for (Seen &s : m_seen)
+            if (s.form == f)
+                prev = &s;
+        checkWindow(f, prev, tickEvent, out);
+        Seen s;
+        s.form = f;
+        s.name = f->formName();
+        if (isDrill(f)) {
+            s.right = numtext::value(caption(f, "Label5"));
+            s.graded = numtext::value(caption(f, "Label6"));
+            s.stars = shown(images(f, "Image7"));
+            s.markedRows = marksOf(f).marked;
+        }
+        s.counters = counters(f);
+        next.append(s);
+    }
+    m_seen = next;
+    return out;
+}
+
+void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
+{
+    const QString name = f->formName();
+    const WindowRule *rule = ruleFor(name);
+    const QList<Control *> all = controlsOf(f);
+
+    // Text boxes: lengths, and the one red active box.
+    QList<TextBox *> reds;
+    for (Control *c : all) {
+        auto *t = dynamic_cast<TextBox *>(c);
+        if (!t)
+            continue;
+        if (t->maxLength() < t->text().size())
+            out << where(f, QStringLiteral("%1 holds %2 characters over its maximum %3").arg(t->key()).arg(t->text().size()).arg(t->maxLength()));
+        if (rule)
+            for (const BoxRule &b : rule->boxes)
+                if (t->name() == QLatin1String(b.name) && t->text().size() > b.maxLength)
+                    out << where(f, QStringLiteral("%1 holds '%2', longer than %3").arg(t->key(), t->text()).arg(b.maxLength));
+        if (t->backColor() == red)
+            reds << t;
+    }
+    if (!reds.isEmpty() && !hasPad(f))
+        out << where(f, QStringLiteral("%1 is red in a window without a digit pad").arg(reds.first()->key()));
+    if (reds.size() > 1)
+        out << where(f, QStringLiteral("%1 answer boxes are red (%2, %3, ...)").arg(reds.size()).arg(reds[0]->key(), reds[1]->key()));
+    if (reds.size() == 1 && hasPad(f) && f->focusWidget() != reds.first())
+        out << where(f, QStringLiteral("%1 is red but the focus is on %2")
+                            .arg(reds.first()->key(), f->focusWidget() ? f->focusWidget()->objectName() : QStringLiteral("nothing")));
+
+    // Counters stay in their ranges and move only by their ticks.
+    if (rule)
+        for (const CounterRule &c : rule->counters) {
+            const QString cap = caption(f, c.label, c.index);
+            const std::optional<long long> v = wholeNumber(cap);
+            const std::vector<char> &ok = reachable(c);
+            if (!v || *v < 0 || *v >= (long long)ok.size() || !ok[size_t(*v)])
+                out << where(f, QStringLiteral("counter %1 holds '%2', outside its range").arg(c.key(), cap));
+            if (prev && !tickEvent && prev->counters.value(c.key()) != cap)
+                out << where(f, QStringLiteral("counter %1 moved from '%2' to '%3' without a tick")
+                                    .arg(c.key(), prev->counters.value(c.key()), cap));
+        }
+
+    if (isDrill(f)) {
+        const QString rc = caption(f, "Label5"), gc = caption(f, "Label6");
+        const std::optional<double> r = numtext::read(rc), g = numtext::read(gc);
+        if (!r || !g || numtext::text(*r) != rc || numtext::text(*g) != gc) {
+            out << where(f, QStringLiteral("counts '%1' over '%2' do not read as plain numbers").arg(rc, gc));
+            return;
+        }
+        if (*r > *g || *r < 0)
+            out << where(f, QStringLiteral("right count %1 over graded count %2").arg(rc, gc));
+
+        const QList<Image *> stars = images(f, "Image7");
+        int starCount = shown(stars);
+        if (stars.size() == 38) {
+            if (prefixShown(stars) < 0) {
+                QStringList on;
+                for (Image *s : stars)
+                    if (s->visible())
+                        on << QString::number(s->index());
+                out << where(f, QStringLiteral("stars shown out of order: %1").arg(on.join(u' ')));
+            }
+        }
+        if (*g == 0 && starCount > 0)
+            out << where(f, QStringLiteral("%1 stars with nothing graded").arg(starCount));
+
+        const Marks m = marksOf(f);
+        if (!m.both.isEmpty())
+            out << where(f, QStringLiteral("both marks shown on rows of %1").arg(m.both.join(u' ')));
+        if (m.marked != 0 && m.marked != m.rows)
+            out << where(f, QStringLiteral("%1 of %2 rows marked").arg(m.marked).arg(m.rows));
+        Button *grade = f->button("Command6");
+        if (m.rows && grade->isEnabled() == (m.marked == m.rows) && m.marked == m.rows)
+            out << where(f, QStringLiteral("grade enabled while the marks of a grading show"));
+        if (m.rows && !grade->isEnabled() && m.marked == 0)
+            out << where(f, QStringLiteral("grade disabled with no grading shown"));
+
+        // Rows: each key is the product of its factors and shows only with the marks.
+        const QList<Control *> boxes = arrayOf(f, "Text1");
+        const QList<Control *> labels = arrayOf(f, "Label1");
+        const int rows = int(boxes.size());
+        const bool rowsKnown = rule && rule->textGraded && rows > 0 && labels.size() == 3 * rows;
+        if (rowsKnown) {
+            for (int i = 0; i < rows; ++i) {
+                const QString a = caption(f, "Label1", i), b = caption(f, "Label1", rows + i);
+                Label *key = f->label("Label1", 2 * rows + i);
+                const std::optional<double> x = numtext::read(a), y = numtext::read(b);
+                if (!key || !x || !y)
+                    out << where(f, QStringLiteral("row %1 reads '%2' x '%3'").arg(i).arg(a, b));
+                else if (key->caption() != numtext::text(*x * *y))
+                    out << where(f, QStringLiteral("row %1: key '%2' for %3 x %4").arg(i).arg(key->caption(), a, b));
+                if (key && m.rows == rows && key->visible() != (m.marked == rows))
+                    out << where(f, QStringLiteral("key %1 %2 while the marks are %3")
+                                        .arg(key->key(), key->visible() ? QStringLiteral("shows") : QStringLiteral("hidden"),
+                                             m.marked ? QStringLiteral("shown") : QStringLiteral("hidden")));
+            }
+        }
+
+        if (prev) {
+            if (*r == prev->right && *g == prev->graded) {
+                if (starCount != prev->stars)
+                    out << where(f, QStringLiteral("stars went from %1 to %2 without a grading").arg(prev->stars).arg(starCount));
+            } else if (*r == 0 && *g == 0) {
+                if (starCount != 0)
+                    out << where(f, QStringLiteral("scores cleared but %1 stars stay").arg(starCount));
+            } else {
+                ++m_coverage.gradings[name];
+                if (prev->markedRows != 0 || m.marked != m.rows)
+                    out << where(f, QStringLiteral("counts moved from %1/%2 to %3/%4 without a fresh grading (marked rows %5, then %6)")
+                                        .arg(prev->right).arg(prev->graded).arg(rc, gc).arg(prev->markedRows).arg(m.marked));
+                if (rule && rule->gradedItems) {
+                    if (*g - prev->graded != rule->gradedItems)
+                        out << where(f, QStringLiteral("a grading added %1 to the graded count, not %2").arg(*g - prev->graded).arg(rule->gradedItems));
+                    if (*r - prev->right != m.right)
+                        out << where(f, QStringLiteral("a grading added %1 to the right count with %2 right marks").arg(*r - prev->right).arg(m.right));
+                }
+                if (stars.size() == 38) {
+                    const int expected = *r / *g > 0.7 ? std::min(prev->stars + 1, 38) : prev->stars;
+                    if (starCount != expected)
+                        out << where(f, QStringLiteral("%1 over %2 after %3 stars shows %4 stars, not %5")
+                                            .arg(rc, gc).arg(prev->stars).arg(starCount).arg(expected));
+                }
+                if (rowsKnown && m.rows == rows)
+                    for (int i = 0; i < rows; ++i) {
+                        auto *box = dynamic_cast<TextBox *>(boxes[i]);
+                        const bool right = box && numtext::trim(box->text()) == caption(f, "Label1", 2 * rows + boxes[i]->index());
+                        if (right != m.list[i + rows]->visible())
+                            out << where(f, QStringLiteral("row %1 holding '%2' against key '%3' is marked %4")
+                                                .arg(i).arg(box ? box->text() : QString(), caption(f, "Label1", 2 * rows + i),
+                                                            right ? QStringLiteral("wrong") : QStringLiteral("right")));
+                    }
+            }
+        }
+        int &most = m_coverage.maxStars[name];
+        most = std::max(most, starCount);
+    }
+
+    // The orchards: trees from place 0 up, fruits the same on every shown tree.
+    if (name == QLatin1String("frmaldarb1") || name == QLatin1String("frmaldarb2")) {
+        const QList<Image *> trees = images(f, "Image3");
+        const QList<Image *> fruits = images(f, "Image2");
+        const int n = prefixShown(trees);
+        if (n < 0)
+            out << where(f, QStringLiteral("trees shown out of order"));
+        int m = 0;
+        if (fruits.size() == 81) {
+            while (m < 9 && fruits[m]->visible())
+                ++m;
+            for (int j = 0; j < 9; ++j)
+                for (int i = 0; i < 9; ++i) {
+                    const bool want = n > 0 && j < n && i < m;
+                    if (fruits[9 * j + i]->visible() != want) {
+                        out << where(f, QStringLiteral("fruit place %1 %2 in an orchard of %3 trees of %4")
+                                            .arg(9 * j + i)
+                                            .arg(want ? QStringLiteral("hidden") : QStringLiteral("shown"))
+                                            .arg(n)
+                                            .arg(m));
+                        j = i = 9;
+                    }
+                }
+            // After the opening mangoes, every fruit place holds the very
+            // picture of one fruit sample.
+            const QList<Image *> samples = images(f, "Image4");
+            bool sample = false;
+            for (Image *s : samples)
+                sample = sample || s->picture() == fruits[0]->picture();
+            for (Image *i : fruits) {
+                bool isSample = false;
+                for (Image *s : samples)
+                    isSample = isSample || s->picture() == i->picture();
+                if (sample ? i->picture() != fruits[0]->picture() : isSample) {
+                    out << where(f, QStringLiteral("%1 holds another fruit than fruit place 0").arg(i->key()));
+                    break;
+                }
+            }
+        }
+        if (name == QLatin1String("frmaldarb1")) {
+            int trees9 = 0, fruits9 = 0;
+            for (int k = 0; k < 9; ++k) {
+                if (Label *l = f->label("Label1", k); l && l->visible())
+                    ++trees9;
+                if (Label *l = f->label("Label2", k); l && l->visible())
+                    ++fruits9;
+            }
+            if (!((trees9 == 9 && fruits9 == 0) || (trees9 == 0 && fruits9 == 9)))
+                out << where(f, QStringLiteral("strips show %1 tree numbers and %2 fruit numbers").arg(trees9).arg(fruits9));
+            if (fruits9 == 9 && m > 0)
+                out << where(f, QStringLiteral("fruits shown while the fruits strip asks for them"));
+            // A click on the equation's tree number empties the sum alone.
+            if (m > 0 && n > 0) {
+                const QString p = numtext::text(n * m);
+                QStringList terms;
+                for (int k = 0; k < n; ++k)
+                    terms << numtext::text(m);
+                const QString sum = terms.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + p;
+                if (caption(f, "Label1", 9) != numtext::text(n) || caption(f, "Label2", 9) != numtext::text(m)
+                    || caption(f, "Label4", 2) != p
+                    || (caption(f, "Label10", 0) != sum && !caption(f, "Label10", 0).isEmpty()))
+                    out << where(f, QStringLiteral("%1 trees of %2 fruits read '%3' x '%4' = '%5', '%6'")
+                                        .arg(n)
+                                        .arg(m)
+                                        .arg(caption(f, "Label1", 9), caption(f, "Label2", 9), caption(f, "Label4", 2),
+                                             caption(f, "Label10", 0)));
+            }
+        } else {
+            if (n < 1 || m < 1)
+                out << where(f, QStringLiteral("no orchard shown (%1 trees of %2)").arg(n).arg(m));
+            else if (caption(f, "Label1", 3) != numtext::text(n) || caption(f, "Label1", 4) != numtext::text(m)
+                     || caption(f, "Label1", 5) != numtext::text(n * m))
+                out << where(f, QStringLiteral("%1 trees of %2 fruits with the key '%3', '%4', '%5'")
+                                    .arg(n)
+                                    .arg(m)
+                                    .arg(caption(f, "Label1", 3), caption(f, "Label1", 4), caption(f, "Label1", 5)));
+        }
+    }
+
+    // The sheets show exactly one border.
+    if (name == QLatin1String("frmdarbprint") || name == QLatin1String("frmdardprint2")) {
+        int borders = 0;
+        for (const char *b : {"Image1", "Image2", "Image3"})
+            if (Image *i = f->image(QString::fromLatin1(b)); i && i->visible())
+                ++borders;
+        if (borders != 1)
+            out << where(f, QStringLiteral("%1 borders shown").arg(borders));
+    }
+
+    // The dot array: captions 1 to 10 and covers sized to them.
+    if (name == QLatin1String("Frmgadwal")) {
+        static const int heights[] = {3215, 2910, 2595, 2290, 1995, 1680, 1345, 1020, 700, 10};
+        static const int widths[] = {2725, 2410, 2110, 1810, 1510, 1210, 910, 610, 310, 10};
+        Button *rowsButton = f->button("Command8");
+        Button *colsButton = f->button("Command9");
+        Shape *rowCover = f->shape("Shape5");
+        Shape *colCover = f->shape("Shape4");
+        if (rowsButton && colsButton && rowCover && colCover) {
+            const std::optional<long long> n = wholeNumber(rowsButton->caption());
+            const std::optional<long long> c = wholeNumber(colsButton->caption());
+            if (!n || !c || *n < 1 || *n > 10 || *c < 1 || *c > 10)
+                out << where(f, QStringLiteral("dot array at '%1' x '%2'").arg(rowsButton->caption(), colsButton->caption()));
+            else {
+                if (rowCover->heightTw() != heights[*n - 1])
+                    out << where(f, QStringLiteral("row cover %1 high for %2 rows").arg(rowCover->heightTw()).arg(*n));
+                if (colCover->widthTw() != widths[*c - 1] && !(*c == 1 && colCover->widthTw() == 2715))
+                    out << where(f, QStringLiteral("column cover %1 wide for %2 columns").arg(colCover->widthTw()).arg(*c));
+            }
+        }
+        int dots = 0;
+        for (Control *c : arrayOf(f, "Shape3"))
+            dots += c->visible() ? 1 : 0;
+        if (dots != 100 && !arrayOf(f, "Shape3").isEmpty())
+            out << where(f, QStringLiteral("%1 of the 100 dots shown").arg(dots));
+    }
+
+    // The main menu: one focus colour at most, on the focused button.
+    if (name == QLatin1String("frmdarb0")) {
+        const QColor pink = rgb(0xFF80FF), normal = rgb(0xC000C0);
+        int pinks = 0;
+        for (Control *c : all)
+            if (auto *b = dynamic_cast<Button *>(c)) {
+                if (b->backColor() == pink)
+                    ++pinks;
+                else if (b->backColor() != normal)
+                    out << where(f, QStringLiteral("%1 in colour %2").arg(b->key(), b->backColor().name()));
+            }
+        if (pinks > 1)
+            out << where(f, QStringLiteral("%1 buttons in the focus colour").arg(pinks));
+        if (QApplication::activeWindow() == f)
+            if (auto *b = dynamic_cast<Button *>(QApplication::focusWidget()); b && b->window() == f && b->backColor() != pink)
+                out << where(f, QStringLiteral("%1 has the focus without the focus colour").arg(b->key()));
+    }
+}
+
+QHash<QString, bool> Checker::visibility(Form *form)
+{
+    QHash<QString, bool> out;
+    for (Control *c : controlsOf(form))
+        if (c->widget())
+            out.insert(c->key(), c->visible());
+    return out;
+}
+
+void Checker::onPage(Form *form, bool printed)
+{
+    ++(printed ? m_coverage.pagesOk : m_coverage.pagesFailed);
+    if (!form)
+        return;
+    // On paper: no button, no lesson frame, no digit pad; drills in black on white with the name line.
+    for (Control *c : controlsOf(form)) {
+        QWidget *w = c->widget();
+        if (!w || !w->isVisible())
+            continue;
+        if (dynamic_cast<Button *>(c) || dynamic_cast<OptionButton *>(c))
+            m_pending << where(form, QStringLiteral("%1 shows on the printed page").arg(c->key()));
+        if (c->name() == QLatin1String("Label8"))
+            m_pending << where(form, QStringLiteral("digit pad %1 shows on the printed page").arg(c->key()));
+    }
+    if (isDrill(form)) {
+        for (Control *c : controlsOf(form))
+            if (auto *t = dynamic_cast<TextBox *>(c); t && (t->backColor() != white || t->foreColor() != rgb(0)))
+                m_pending << where(form, QStringLiteral("%1 prints in %2 on %3, not black on white")
+                                             .arg(t->key(), t->foreColor().name(), t->backColor().name()));
+        if (Label *name = form->label("Label7"); name && !name->visible())
+            m_pending << where(form, QStringLiteral("printed without the name line"));
+        if (form->backColor() != white)
+            m_pending << where(form, QStringLiteral("printed on %1, not white").arg(form->backColor().name()));
+    }
+}
+
+QStringList Checker::checkPrintRestore(Form *form, const QHash<QString, bool> &before, const QColor &back) const
+{
+    QStringList out;
+    const QHash<QString, bool> after = visibility(form);
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+        if (after.value(it.key(), !it.value()) != it.value())
+            out << where(form, QStringLiteral("%1 %2 after a printout").arg(it.key(), it.value() ? QStringLiteral("hidden") : QStringLiteral("shown")));
+    if (form->backColor() != back)
+        out << where(form, QStringLiteral("background %1 after a printout, %2 before").arg(form->backColor().name(), back.name()));
+    for (Control *c : controlsOf(form))
+        if (auto *t = dynamic_cast<TextBox *>(c); t && t->backColor() == red)
+            out << where(form, QStringLiteral("%1 red after a printout").arg(t->key()));
+    if (isDrill(form))
+        for (const char *n : {"Label5", "Label6"})
+            if (form->label(QString::fromLatin1(n))->foreColor() != yellow)
+                out << where(form, QStringLiteral("%1 not yellow after a printout").arg(QString::fromLatin1(n)));
+    return out;
+}
+
+} // namespace soak

@@ -1,0 +1,72 @@
+#pragma once
+
+// Invariants of the windows, checked after every event of the soak. Each is a
+// rule the windows must keep whatever the child does; a window that is not
+// built is simply never seen.
+
+#include "app/form.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <map>
+
+namespace soak {
+
+// What the checker remembers of a window between two events.
+struct Seen {
+    QPointer<ui::Form> form;
+    QString name;
+    double right = 0, graded = 0;
+    int stars = 0;
+    int markedRows = 0;
+    QHash<QString, QString> counters;   // counter key -> caption
+};
+
+struct Coverage {
+    std::map<QString, int> openings;
+    std::map<QString, int> gradings;
+    std::map<QString, int> maxStars;
+    int pagesOk = 0, pagesFailed = 0;
+};
+
+class Checker : public QObject
+{
+public:
+    Checker();
+
+    // After every event, with deferred deletes done. Findings are returned.
+    QStringList afterEvent(bool tickEvent);
+    // One tick of `timer` in `form`, with the counters' captions before it.
+    QStringList checkTick(ui::Form *form, const QString &timer, const QHash<QString, QString> &before) const;
+    QHash<QString, QString> counters(ui::Form *form) const;
+    // While a page prints: the window as it goes onto paper.
+    void onPage(ui::Form *form, bool printed);
+    // Visibility of every control, to compare across a printout.
+    static QHash<QString, bool> visibility(ui::Form *form);
+    QStringList checkPrintRestore(ui::Form *form, const QHash<QString, bool> &before, const QColor &back) const;
+
+    // Forget every window, as when the program starts again.
+    void forgetAll() { m_seen.clear(); }
+    QStringList takePending();
+    const Coverage &coverage() const { return m_coverage; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onShown(ui::Form *form);
+    void checkWindow(ui::Form *form, Seen *prev, bool tickEvent, QStringList &out);
+
+    QList<Seen> m_seen;
+    QStringList m_pending;   // found outside afterEvent: at a show or a page
+    QHash<QString, QStringList> m_openingState;   // window name -> fingerprint of its first opening
+    Coverage m_coverage;
+};
+
+// Every control of a window, in a stable order.
+QList<ui::Control *> controlsOf(ui::Form *form);
+QString fingerprint(ui::Form *form);
+
+} // namespace soak

@@ -1,0 +1,587 @@
+#include "tests/soak/driver.h"
+
+#include "app/lifecycle.h"
+#include "app/printing.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+using namespace ui;
+
+namespace soak {
+
+namespace {
+
+const QString menuName = QStringLiteral("frmdarb0");
+
+// Captions of the buttons that end or leave a window: clicked less often, so
+// that windows live long enough to reach their deeper states.
+bool leaves(const QString &caption)
+{
+    return caption.contains(QStringLiteral("خروج")) || caption.contains(QStringLiteral("رجوع"));
+}
+
+bool printsPage(const QString &caption)
+{
+    QString c = caption;
+    c.remove(QChar(0x0640));   // tatweel
+    return c.contains(QStringLiteral("طباعة"));
+}
+
+// One key press per character, as a keyboard of its script gives it.
+void type(QWidget *target, const QString &text)
+{
+    for (QChar c : text) {
+        Qt::Key code = Qt::Key_unknown;
+        if (c >= u'0' && c <= u'9')
+            code = Qt::Key(Qt::Key_0 + (c.unicode() - u'0'));
+        else if (c.unicode() < 128 && c.isLetter())
+            code = Qt::Key(c.toUpper().unicode());
+        else if (c == u' ')
+            code = Qt::Key_Space;
+        else if (c == u'\t')
+            code = Qt::Key_Tab;
+        else if (c == u'\n')
+            code = Qt::Key_Return;
+        else if (c.unicode() < 128)
+            code = Qt::Key(c.unicode());
+        else if (c.unicode() >= 0x0600)
+            code = Qt::Key(c.unicode());
+        QTest::sendKeyEvent(QTest::Click, target, code, QString(c), Qt::NoModifier);
+    }
+}
+
+template <class T> T *pickWeighted(Rng &rng, const QList<std::pair<T *, int>> &list)
+{
+    int total = 0;
+    for (const auto &p : list)
+        total += p.second;
+    int roll = rng.below(total);
+    for (const auto &p : list) {
+        if (roll < p.second)
+            return p.first;
+        roll -= p.second;
+    }
+    return nullptr;
+}
+
+QPoint somewhereIn(Rng &rng, const QWidget *w)
+{
+    const int width = std::max(1, w->width()), height = std::max(1, w->height());
+    return QPoint(rng.below(width), rng.below(height));
+}
+
+} // namespace
+
+Driver::Driver(std::uint64_t seed, Checker &checker, bool trace)
+    : m_rng(seed), m_checker(checker), m_trace(trace)
+{
+    // "End the program" starts it again instead, after the event.
+    Windows::setEndHook([this] {
+        m_ended = true;
+        ++m_ends;
+    });
+    print::setSink([this](const QImage &) {
+        const bool printed = m_rng.percent(60);
+        m_checker.onPage(dynamic_cast<Form *>(QApplication::activeWindow()), printed);
+        return printed;
+    });
+}
+
+Driver::~Driver()
+{
+    Windows::setEndHook({});
+    print::setSink({});
+}
+
+void Driver::settle()
+{
+    // Closed windows are destroyed after every event; the rest of the event
+    // loop (painting above all) runs every few events, as a busy child's
+    // clicks outrun the screen.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (m_event % 4 == 0) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+bool Driver::activate(Form *form)
+{
+    if (QApplication::activeWindow() == form)
+        return true;
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() == form)
+        return true;
+    return QTest::qWaitForWindowActive(form, 1000);
+}
+
+void Driver::startProgram()
+{
+    Windows::destroyAll();
+    m_checker.forgetAll();
+    if (Form *menu = Windows::open(menuName))
+        activate(menu);
+    settle();
+}
+
+Form *Driver::activeForm()
+{
+    QList<Form *> open = Windows::openForms();
+    if (open.isEmpty()) {
+        startProgram();
+        open = Windows::openForms();
+        if (open.isEmpty())
+            return nullptr;
+    }
+    auto *active = dynamic_cast<Form *>(QApplication::activeWindow());
+    if (active && open.contains(active))
+        return active;
+    Form *f = open[m_rng.below(int(open.size()))];
+    activate(f);
+    return f;
+}
+
+QString Driver::describe(QWidget *w) const
+{
+    if (!w)
+        return QStringLiteral("nothing");
+    const QString window = w->window() ? w->window()->objectName() : QString();
+    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    return w->isWindow() ? name : QStringLiteral("%1/%2").arg(window, name);
+}
+
+QString Driver::step()
+{
+    // Now and then a calm stretch, in which the child stays in the windows
+    // and works at them: the only way to the deep states (all the stars).
+    if (m_event % 1500 == 1)
+        m_calm = m_rng.percent(40);
+    Form *f = activeForm();
+    if (!f)
+        return QStringLiteral("no window opens");
+    const int roll = m_rng.below(1000);
+    if (m_calm && roll < 500)
+        return solve(f);
+    if (roll < 330)
+        return clickControl(f);
+    if (roll < 390)
+        return clickPoint(f);
+    if (roll < 600)
+        return key(f);
+    if (roll < 630)
+        return paste(f);
+    if (roll < 730)
+        return tick();
+    if (roll < 740)
+        return print(f);
+    if (roll < 760)
+        return m_calm ? tick() : closeBox();
+    if (roll < 830)
+        return openFromMenu();
+    if (roll < 870)
+        return switchWindow();
+    if (roll < 880)
+        return resize(f);
+    return solve(f);
+}
+
+QString Driver::clickControl(Form *f)
+{
+    // A kind first, then one of that kind: a sheet's hundred labels must not
+    // drown its eight buttons.
+    enum { Buttons, Options, Boxes, Labels, Pictures, Kinds };
+    static const int kindWeight[Kinds] = {40, 12, 20, 23, 5};
+    QList<std::pair<QWidget *, int>> byKind[Kinds];
+    for (Control *c : controlsOf(f)) {
+        QWidget *w = c->widget();
+        if (!w || !w->isVisible())
+            continue;
+        if (auto *b = dynamic_cast<Button *>(c))
+            byKind[Buttons].append({w, leaves(b->caption()) ? (m_calm ? 0 : 1) : 8});
+        else if (dynamic_cast<OptionButton *>(c))
+            byKind[Options].append({w, 1});
+        else if (dynamic_cast<TextBox *>(c))
+            byKind[Boxes].append({w, 1});
+        else if (dynamic_cast<Label *>(c))
+            byKind[Labels].append({w, 1});
+        else if (dynamic_cast<Image *>(c) || dynamic_cast<Frame *>(c))
+            byKind[Pictures].append({w, 1});
+    }
+    QList<std::pair<QList<std::pair<QWidget *, int>> *, int>> kinds;
+    for (int k = 0; k < Kinds; ++k)
+        if (!byKind[k].isEmpty())
+            kinds.append({&byKind[k], kindWeight[k]});
+    QList<std::pair<QWidget *, int>> *targets = pickWeighted(m_rng, kinds);
+    if (!targets)
+        return clickPoint(f);
+    QWidget *w = pickWeighted(m_rng, *targets);
+    if (!w)
+        return clickPoint(f);
+    const QPoint at = somewhereIn(m_rng, w);
+    const int kind = m_rng.below(100);
+    const QString what = describe(w);
+    if (kind < 4) {
+        QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+        return QStringLiteral("double-click %1").arg(what);
+    }
+    if (kind < 7) {
+        QTest::mouseClick(w, Qt::RightButton, {}, at);
+        return QStringLiteral("right-click %1").arg(what);
+    }
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    return QStringLiteral("click %1").arg(what);
+}
+
+QString Driver::clickPoint(Form *f)
+{
+    const QPoint at = somewhereIn(m_rng, f);
+    QWidget *target = f->childAt(at);
+    if (!target)
+        target = f;
+    const QString what = describe(target);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(f, at));
+    return QStringLiteral("click at %1,%2 on %3").arg(at.x()).arg(at.y()).arg(what);
+}
+
+QChar Driver::randomChar()
+{
+    const int roll = m_rng.below(100);
+    if (roll < 40)
+        return QChar(u'0' + m_rng.below(10));
+    if (roll < 50)
+        return QChar(char16_t((m_rng.percent(70) ? 0x0660 : 0x06F0) + m_rng.below(10)));   // Arabic-Indic digits
+    if (roll < 62)
+        return QChar(char16_t(0x0621 + m_rng.below(0x064A - 0x0621 + 1)));                  // Arabic letters
+    if (roll < 72)
+        return QChar(char16_t((m_rng.percent(50) ? u'a' : u'A') + m_rng.below(26)));
+    static const char16_t others[] = {u'-', u'.', u',', u' ', u' ', u'\u00A0', u'+', u'e', u'\t', u'\n', u'0'};
+    return QChar(others[m_rng.below(int(std::size(others)))]);
+}
+
+QString Driver::randomText(int length)
+{
+    QString s;
+    for (int i = 0; i < length; ++i)
+        s += randomChar();
+    return s;
+}
+
+QString Driver::key(Form *f)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != f)
+        target = f;
+    const QString what = describe(target);
+    const int roll = m_rng.below(100);
+    // With the text a keyboard gives each key.
+    struct Special {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char *text;
+        const char *name;
+    };
+    static const Special specials[] = {
+        {Qt::Key_Tab, Qt::NoModifier, "\t", "Tab"},
+        {Qt::Key_Tab, Qt::NoModifier, "\t", "Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "", "Shift+Tab"},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", "Esc"},
+        {Qt::Key_Return, Qt::NoModifier, "\r", "Enter"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", "keypad Enter"},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", "Backspace"},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", "Backspace"},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f", "Delete"},
+        {Qt::Key_Home, Qt::NoModifier, "", "Home"},
+        {Qt::Key_End, Qt::ShiftModifier, "", "Shift+End"},
+        {Qt::Key_Left, Qt::NoModifier, "", "Left"},
+        {Qt::Key_Right, Qt::NoModifier, "", "Right"},
+        {Qt::Key_A, Qt::ControlModifier, "\x01", "Ctrl+A"},
+        {Qt::Key_Z, Qt::ControlModifier, "\x1a", "Ctrl+Z"},
+        {Qt::Key_X, Qt::ControlModifier, "\x18", "Ctrl+X"},
+        {Qt::Key_Space, Qt::NoModifier, " ", "Space"},
+    };
+    if (roll < 45) {
+        const Special &s = specials[m_rng.below(int(std::size(specials)))];
+        if (m_calm && s.key == Qt::Key_Escape)
+            return tick();
+        QTest::sendKeyEvent(QTest::Click, target, s.key, QString::fromLatin1(s.text), s.mods);
+        return QStringLiteral("key %1 into %2").arg(QString::fromLatin1(s.name), what);
+    }
+    const QChar c = randomChar();
+    type(target, QString(c));
+    return QStringLiteral("type U+%1 into %2").arg(c.unicode(), 4, 16, QLatin1Char('0')).arg(what);
+}
+
+QString Driver::paste(Form *f)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != f)
+        target = f;
+    const int length = m_rng.percent(60) ? m_rng.below(5) : 7 + m_rng.below(300);
+    const QString text = randomText(length);
+    QGuiApplication::clipboard()->setText(text);
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    return QStringLiteral("paste %1 characters into %2").arg(length).arg(describe(target));
+}
+
+QString Driver::tick()
+{
+    QList<std::pair<Form *, Timer *>> timers;
+    for (Form *f : Windows::openForms())
+        for (Control *c : controlsOf(f))
+            if (auto *t = dynamic_cast<Timer *>(c))
+                timers.append({f, t});
+    if (timers.isEmpty())
+        return QStringLiteral("tick: no timer runs");
+    const auto [form, timer] = timers[m_rng.below(int(timers.size()))];
+    const int roll = m_rng.below(100);
+    const int ticks = roll < 70 ? 1 : roll < 95 ? 2 + m_rng.below(20) : 20 + m_rng.below(600);
+    const QString name = timer->key();
+    const QString what = QStringLiteral("tick %1/%2 x%3").arg(form->formName(), name).arg(ticks);
+    for (int i = 0; i < ticks && !form->isClosed(); ++i) {
+        const QHash<QString, QString> before = m_checker.counters(form);
+        timer->tick();
+        m_eventFindings << m_checker.checkTick(form, name, before);
+        if (!m_eventFindings.isEmpty())
+            break;
+    }
+    return what;
+}
+
+QString Driver::print(Form *f)
+{
+    QList<Button *> buttons;
+    for (Control *c : controlsOf(f))
+        if (auto *b = dynamic_cast<Button *>(c); b && b->isVisible() && b->isEnabled() && printsPage(b->caption()))
+            buttons << b;
+    if (buttons.isEmpty())
+        return clickControl(f);
+    Button *b = buttons[m_rng.below(int(buttons.size()))];
+    const QHash<QString, bool> before = Checker::visibility(f);
+    const QColor back = f->backColor();
+    const int pages = m_checker.coverage().pagesOk + m_checker.coverage().pagesFailed;
+    const QString what = QStringLiteral("print with %1").arg(describe(b));
+    QPointer<Form> form(f);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    if (form && !form->isClosed() && m_checker.coverage().pagesOk + m_checker.coverage().pagesFailed > pages)
+        m_eventFindings << m_checker.checkPrintRestore(form, before, back);
+    return what;
+}
+
+QString Driver::closeBox()
+{
+    const QList<Form *> open = Windows::openForms();
+    Form *f = m_rng.percent(70) ? dynamic_cast<Form *>(QApplication::activeWindow()) : nullptr;
+    if (!f || !open.contains(f))
+        f = open[m_rng.below(int(open.size()))];
+    const QString what = QStringLiteral("close box of %1").arg(f->formName());
+    f->close();
+    return what;
+}
+
+QString Driver::openFromMenu()
+{
+    Form *menu = Windows::find(menuName);
+    if (!menu) {
+        menu = Windows::open(menuName);
+        if (menu)
+            activate(menu);
+        return QStringLiteral("open the main menu again");
+    }
+    activate(menu);
+    QList<std::pair<Button *, int>> buttons;
+    for (Control *c : controlsOf(menu))
+        if (auto *b = dynamic_cast<Button *>(c); b && b->isVisible())
+            buttons.append({b, leaves(b->caption()) ? (m_calm ? 0 : 1) : 12});
+    Button *b = pickWeighted(m_rng, buttons);
+    if (!b)
+        return QStringLiteral("menu without buttons");
+    const QString what = QStringLiteral("menu: click %1").arg(describe(b));
+    QTest::mouseClick(b, Qt::LeftButton, {}, somewhereIn(m_rng, b));
+    return what;
+}
+
+QString Driver::switchWindow()
+{
+    const QList<Form *> open = Windows::openForms();
+    Form *f = open[m_rng.below(int(open.size()))];
+    activate(f);
+    return QStringLiteral("bring %1 forward").arg(f->formName());
+}
+
+QString Driver::resize(Form *f)
+{
+    if (f->minimumSize() == f->maximumSize())
+        return key(f);
+    const int roll = m_rng.below(3);
+    if (roll == 0)
+        f->showMaximized();
+    else if (roll == 1)
+        f->showNormal();
+    else
+        f->resize(200 + m_rng.below(1400), 150 + m_rng.below(1000));
+    activate(f);
+    return QStringLiteral("resize %1 to %2x%3").arg(f->formName()).arg(f->width()).arg(f->height());
+}
+
+namespace {
+bool drillRows(Form *f)
+{
+    const QList<Control *> boxes = f->array("Text1");
+    return f->button("Command6") && !boxes.isEmpty() && f->array("Label1").size() == 3 * boxes.size();
+}
+bool solvable(Form *f) { return drillRows(f) || f->formName() == QLatin1String("frmaldarb2"); }
+} // namespace
+
+QString Driver::solve(Form *f)
+{
+    if (!solvable(f) && m_rng.percent(70)) {
+        QList<Form *> others;
+        for (Form *o : Windows::openForms())
+            if (solvable(o))
+                others << o;
+        if (!others.isEmpty()) {
+            f = others[m_rng.below(int(others.size()))];
+            activate(f);
+        }
+    }
+    if (f->formName() == QLatin1String("frmaldarb2"))
+        return solveOrchard(f);
+    if (drillRows(f))
+        return solveDrill(f);
+    return clickControl(f);
+}
+
+// Right answers, typed or entered on the digit pad, then often a grading:
+// the only way a random child reaches the star rule.
+QString Driver::solveDrill(Form *f)
+{
+    const QList<Control *> boxes = f->array("Text1");
+    const int rows = int(boxes.size());
+    const bool pad = f->array("Label8").size() == 10;
+    int right = 0;
+    // A graded set is graded once: new problems first, as an event of its own.
+    if (Button *grade = f->button("Command6"), *fresh = f->button("Command1");
+        grade && !grade->isEnabled() && fresh && fresh->isVisible()) {
+        QTest::mouseClick(fresh, Qt::LeftButton, {}, fresh->rect().center());
+        return QStringLiteral("new problems in %1 to solve them").arg(f->formName());
+    }
+    for (int r = 0; r < rows; ++r) {
+        auto *box = dynamic_cast<TextBox *>(boxes[r]);
+        Label *key = f->label("Label1", 2 * rows + r);
+        if (!box || !key || !box->isVisible() || m_rng.percent(10))
+            continue;
+        QString answer = key->caption();
+        if (m_rng.percent(8))
+            answer = randomText(1 + m_rng.below(3));
+        else
+            ++right;
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier);
+        bool allDigits = !answer.isEmpty();
+        for (QChar c : answer)
+            allDigits = allDigits && c >= u'0' && c <= u'9';
+        if (pad && allDigits && m_rng.percent(50)) {
+            // Prepend mode: the last digit first.
+            for (qsizetype i = answer.size() - 1; i >= 0; --i)
+                if (Label *d = f->label("Label8", answer.at(i).unicode() - u'0'); d && d->isVisible())
+                    QTest::mouseClick(d, Qt::LeftButton, {}, d->rect().center());
+        } else {
+            if (m_rng.percent(10))
+                answer = QStringLiteral(" ") + answer + QStringLiteral(" ");
+            type(box, answer);
+        }
+        if (f->isClosed())
+            break;
+    }
+    QString what = QStringLiteral("solve %1 of %2 rows in %3").arg(right).arg(rows).arg(f->formName());
+    if (Button *grade = f->button("Command6"); !f->isClosed() && grade && grade->isVisible() && m_rng.percent(70)) {
+        QTest::mouseClick(grade, Qt::LeftButton, {}, grade->rect().center());
+        what += QStringLiteral(" and grade");
+    }
+    return what;
+}
+
+QString Driver::solveOrchard(Form *f)
+{
+    static const char *const keyOf[] = {nullptr, "3", "4", "5", "3", "4", "5"};
+    int typed = 0;
+    for (int i = 0; i < 6 && !f->isClosed(); ++i) {
+        auto *box = dynamic_cast<TextBox *>(QApplication::focusWidget());
+        if (!box || box->window() != f || box->index() >= 0 || !box->name().startsWith(QLatin1String("Text"))) {
+            TextBox *first = f->box(QStringLiteral("Text%1").arg(1 + m_rng.below(6)));
+            if (!first)
+                break;
+            QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
+            continue;
+        }
+        const int n = box->name().mid(4).toInt();
+        if (n < 1 || n > 6)
+            break;
+        Label *key = f->label("Label1", QString::fromLatin1(keyOf[n]).toInt());
+        if (!key)
+            break;
+        type(box, m_rng.percent(90) ? key->caption() : randomText(1));
+        ++typed;
+    }
+    QString what = QStringLiteral("solve %1 boxes in %2").arg(typed).arg(f->formName());
+    if (Button *next = f->button("Command2"); !f->isClosed() && next && next->isEnabled() && next->isVisible()
+                                              && m_rng.percent(60)) {
+        QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
+        what += QStringLiteral(" and draw a new orchard");
+    }
+    return what;
+}
+
+RunResult Driver::run(long long events, const QElapsedTimer &clock, qint64 deadlineMs, bool keepGoing)
+{
+    RunResult result;
+    QSet<QString> known;
+    startProgram();
+    result.findings = m_checker.afterEvent(false);
+    for (m_event = 1; m_event <= events && result.findings.isEmpty(); ++m_event) {
+        if (clock.elapsed() > deadlineMs) {
+            result.timedOut = true;
+            break;
+        }
+        m_eventFindings.clear();
+        const QString what = step();
+        m_recent.append(QStringLiteral("#%1 %2").arg(m_event).arg(what));
+        if (m_recent.size() > 25)
+            m_recent.removeFirst();
+        if (m_trace)
+            fprintf(stderr, "#%lld %s\n", m_event, qPrintable(what));
+        settle();
+        result.findings = m_eventFindings + m_checker.afterEvent(what.startsWith(QLatin1String("tick")));
+        if (m_ended) {
+            m_ended = false;
+            startProgram();
+            result.findings += m_checker.afterEvent(false);
+        }
+        result.events = m_event;
+        if (keepGoing && !result.findings.isEmpty()) {
+            for (const QString &f : std::as_const(result.findings)) {
+                QString shape = f;
+                shape.replace(QRegularExpression(QStringLiteral("[0-9]+")), QStringLiteral("#"));
+                if (!known.contains(shape)) {
+                    known.insert(shape);
+                    printf("  event %lld: %s\n", m_event, qPrintable(f));
+                }
+            }
+            result.findings.clear();
+            continue;
+        }
+        if (!result.findings.isEmpty()) {
+            result.recent = m_recent;
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace soak

@@ -1,0 +1,87 @@
+#pragma once
+
+// A seeded stream of real input events over whatever windows are open.
+
+#include "tests/soak/checks.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+#include <cstdint>
+
+namespace soak {
+
+// Small and fixed here, so a seed replays alike on every machine.
+class Rng
+{
+public:
+    explicit Rng(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t next()
+    {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int below(int n) { return n <= 0 ? 0 : int(next() % std::uint64_t(n)); }
+    bool percent(int p) { return below(100) < p; }
+
+private:
+    std::uint64_t m_state;
+};
+
+struct RunResult {
+    long long events = 0;
+    QStringList findings;   // empty: the run kept every rule
+    QStringList recent;     // the events before a finding
+    bool timedOut = false;
+};
+
+class Driver
+{
+public:
+    Driver(std::uint64_t seed, Checker &checker, bool trace);
+    ~Driver();
+
+    // Runs until `events` events, a finding, or the deadline. Going on after
+    // findings reports each distinct one once, with its event number.
+    RunResult run(long long events, const QElapsedTimer &clock, qint64 deadlineMs, bool keepGoing = false);
+    long long current() const { return m_event; }
+    int ends() const { return m_ends; }
+
+private:
+    QString step();
+    void settle();
+    void startProgram();
+    ui::Form *activeForm();
+    bool activate(ui::Form *form);
+
+    QString clickControl(ui::Form *form);
+    QString clickPoint(ui::Form *form);
+    QString key(ui::Form *form);
+    QString paste(ui::Form *form);
+    QString tick();
+    QString print(ui::Form *form);
+    QString closeBox();
+    QString openFromMenu();
+    QString switchWindow();
+    QString resize(ui::Form *form);
+    QString solve(ui::Form *form);
+    QString solveDrill(ui::Form *form);
+    QString solveOrchard(ui::Form *form);
+
+    QString randomText(int length);
+    QChar randomChar();
+    QString describe(QWidget *w) const;
+
+    Rng m_rng;
+    Checker &m_checker;
+    bool m_trace;
+    long long m_event = 0;
+    bool m_ended = false;
+    bool m_calm = false;
+    int m_ends = 0;
+    QStringList m_recent;            // the last events, for a finding's report
+    QStringList m_eventFindings;     // found inside the event itself
+};
+
+} // namespace soak

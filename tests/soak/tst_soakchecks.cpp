@@ -1,0 +1,249 @@
+// The soak's rules must see a broken window: each case breaks one rule in a
+// real window and expects the checker to name it; a clean window must pass.
+
+#include "tests/soak/checks.h"
+#include "tests/ui/uitest.h"
+
+#include "app/numtext.h"
+
+using namespace ui;
+
+namespace {
+
+// Opens a little differently the second time: a window that keeps state
+// across closing.
+int g_probeOpenings = 0;
+
+class SoakProbe : public Form
+{
+public:
+    SoakProbe() : Form({.name = "SoakProbe", .caption = "probe", .back = 0x004000, .width = 3000, .height = 2000})
+    {
+        build({{.kind = Kind::Label, .name = "Label1", .left = 0, .top = 0, .width = 900, .height = 400,
+                .caption = g_probeOpenings++ ? "again" : "first"}});
+    }
+};
+
+ZANBALAR_REGISTER_FORM(SoakProbe);
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class tst_soakchecks : public QObject
+{
+    Q_OBJECT
+
+    soak::Checker *m_checker = nullptr;
+
+    Form *open(const char *name)
+    {
+        if (!Windows::isRegistered(QString::fromLatin1(name)))
+            return nullptr;
+        Form *f = uitest::open(name);
+        settle();
+        return f;
+    }
+
+    // Clean before the break, and the break found.
+    void expect(const char *what)
+    {
+        const QStringList found = m_checker->afterEvent(false);
+        QVERIFY2(found.join(u'\n').contains(QString::fromUtf8(what)),
+                 qPrintable(QStringLiteral("wanted '%1', found: %2").arg(QString::fromUtf8(what), found.join(u'\n'))));
+    }
+    void clean()
+    {
+        const QStringList found = m_checker->afterEvent(false);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+private slots:
+    void init() { m_checker = new soak::Checker; }
+    void cleanup()
+    {
+        uitest::reset();
+        delete m_checker;
+        m_checker = nullptr;
+    }
+
+    void redBoxWithoutPad()
+    {
+        Form *f = open("Frmgadwal");
+        if (!f)
+            QSKIP("the table drill is not built");
+        clean();
+        f->box("Text1", 3)->setBackColor(rgb(0xFF0000));
+        expect("red in a window without a digit pad");
+    }
+
+    void twoRedBoxes()
+    {
+        Form *f = open("frmdarb1");
+        if (!f)
+            QSKIP("the powers-of-ten drill is not built");
+        clean();
+        f->box("Text1", 1)->setBackColor(rgb(0xFF0000));
+        f->box("Text1", 2)->setBackColor(rgb(0xFF0000));
+        expect("answer boxes are red");
+    }
+
+    void marks()
+    {
+        Form *f = open("frmdarb1");
+        if (!f)
+            QSKIP("the powers-of-ten drill is not built");
+        clean();
+        f->image("Image1", 0)->Control::setVisible(true);
+        expect("1 of 5 rows marked");
+        f->image("Image1", 5)->Control::setVisible(true);
+        expect("both marks shown");
+    }
+
+    void starsInOrder()
+    {
+        Form *f = open("frmdarb1");
+        if (!f)
+            QSKIP("the powers-of-ten drill is not built");
+        clean();
+        f->image("Image7", 3)->Control::setVisible(true);
+        expect("stars shown out of order");
+    }
+
+    void counts()
+    {
+        Form *f = open("Frmgadwal");
+        if (!f)
+            QSKIP("the table drill is not built");
+        clean();
+        f->label("Label5")->setCaption("x");
+        expect("do not read as plain numbers");
+        f->label("Label5")->setCaption("9");
+        f->label("Label6")->setCaption("5");
+        expect("right count 9 over graded count 5");
+    }
+
+    void boxLength()
+    {
+        Form *f = open("Frmgadwal");
+        if (!f)
+            QSKIP("the table drill is not built");
+        clean();
+        f->box("Text1", 0)->setMaxLength(10);
+        f->box("Text1", 0)->setText("12345");
+        expect("longer than 4");
+    }
+
+    void counterRanges()
+    {
+        Form *drill = open("frmdarb1");
+        Form *orchard = open("frmaldarb2");
+        if (!drill || !orchard)
+            QSKIP("the powers-of-ten drill or the orchard exercise is not built");
+        clean();
+        drill->label("Label4")->setCaption("6");
+        expect("counter Label4 holds '6', outside its range");
+        orchard->label("Label1", 1)->setCaption("9");
+        expect("counter Label1(1) holds '9'");
+    }
+
+    void counterTicks()
+    {
+        Form *f = open("Frmgadwal");
+        if (!f)
+            QSKIP("the table drill is not built");
+        clean();
+        f->timer("Timer1")->tick();
+        QVERIFY(m_checker->afterEvent(true).isEmpty());
+        QHash<QString, QString> before = m_checker->counters(f);
+        f->timer("Timer1")->tick();
+        QVERIFY(m_checker->checkTick(f, "Timer1", before).isEmpty());
+        QVERIFY(m_checker->afterEvent(true).isEmpty());
+        before.insert("Label3", "5");
+        QVERIFY(!m_checker->checkTick(f, "Timer1", before).isEmpty());
+        f->label("Label4")->setCaption("9");
+        expect("moved from '7' to '9' without a tick");
+    }
+
+    void keysAreProducts()
+    {
+        Form *f = open("frmdarb1");
+        if (!f)
+            QSKIP("the powers-of-ten drill is not built");
+        clean();
+        f->label("Label1", 12)->setCaption("31");
+        expect("row 2: key '31'");
+    }
+
+    void orchard()
+    {
+        Form *f = open("frmaldarb2");
+        if (!f)
+            QSKIP("the orchard exercise is not built");
+        clean();
+        f->image("Image3", 0)->Control::setVisible(false);
+        expect("trees shown out of order");
+    }
+
+    void oneBorder()
+    {
+        Form *f = open("frmdarbprint");
+        if (!f)
+            QSKIP("the ten-table sheet is not built");
+        clean();
+        f->image("Image1")->Control::setVisible(true);
+        expect("2 borders shown");
+    }
+
+    void menuColour()
+    {
+        Form *f = open("frmdarb0");
+        clean();
+        f->button("Command4")->setBackColor(rgb(0xFF80FF));
+        expect("buttons in the focus colour");
+    }
+
+    void gradingRules()
+    {
+        Form *f = open("frmdarb1");
+        if (!f)
+            QSKIP("the powers-of-ten drill is not built");
+        clean();
+        // A grading that scores one right row with no right mark.
+        f->button("Command6")->Control::setEnabled(false);
+        for (int r = 0; r < 5; ++r)
+            f->image("Image1", r)->Control::setVisible(true);
+        f->label("Label5")->setCaption("1");
+        f->label("Label6")->setCaption("5");
+        expect("added 1 to the right count with 0 right marks");
+    }
+
+    void reopenedAlike()
+    {
+        Form *f = open("SoakProbe");
+        clean();
+        Windows::close(f);
+        settle();
+        open("SoakProbe");
+        expect("reopened in another state than its first opening");
+    }
+
+    void printRestores()
+    {
+        Form *f = open("frmdarb1");
+        if (!f)
+            QSKIP("the powers-of-ten drill is not built");
+        const QHash<QString, bool> before = soak::Checker::visibility(f);
+        f->button("Command3")->Control::setVisible(false);
+        const QStringList found = m_checker->checkPrintRestore(f, before, f->backColor());
+        QVERIFY(found.join(u'\n').contains("Command3 shown after a printout")
+                || found.join(u'\n').contains("Command3 hidden after a printout"));
+    }
+};
+
+UITEST_MAIN(tst_soakchecks)
+#include "tst_soakchecks.moc"
