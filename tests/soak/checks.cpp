@@ -35,12 +35,15 @@ struct BoxRule {
     int maxLength;
 };
 
+enum class Pad { None, Prepend, Replace };
+
 struct WindowRule {
     const char *name;
     std::vector<CounterRule> counters;
     int gradedItems = 0;       // rows graded at weight 1; 0: weights differ
     bool textGraded = false;   // Label1 holds factors, factors and keys of the Text1 rows
     std::vector<BoxRule> boxes;
+    Pad pad = Pad::None;
 };
 
 const std::vector<WindowRule> &rules()
@@ -49,13 +52,13 @@ const std::vector<WindowRule> &rules()
         {"Frmgadwal", {{"Label3", -1, "Timer1", 0, 1, 40, 0}, {"Label4", -1, "Timer2", 7, 1, 50, 0}}, 10, true,
          {{"Text1", 4}}},
         {"frmdarb1", {{"Label3", -1, "Timer1", 0, 1, 85, 0}, {"Label4", -1, "Timer2", 7, 1, 5, 1}}, 5, true,
-         {{"Text1", 6}}},
+         {{"Text1", 6}}, Pad::Prepend},
         {"frmdarb2", {{"Label3", -1, "Timer1", 0, 35, 560, 0}, {"Label4", -1, "Timer2", 7, 1, 50, 1}}, 5, true,
-         {{"Text1", 6}}},
+         {{"Text1", 6}}, Pad::Prepend},
         {"frmdarb3", {{"Label3", -1, "Timer1", 0, 13, 562, 0}, {"Label4", -1, "Timer2", 7, 1, 50, 1}}, 6, false,
-         {}},
+         {}, Pad::Replace},
         {"frmdarb4", {{"Label3", -1, "Timer1", 0, 17, 9000, 1}, {"Label4", -1, "Timer2", 7, 3, 490, 1}}, 0, false,
-         {{"Text1", 1}, {"Text2", 1}}},
+         {{"Text1", 1}, {"Text2", 1}}, Pad::Replace},
         {"frmaldarb2", {{"Label1", 1, "Timer1", 2, 1, 9, 0}, {"Label1", 2, "Timer2", 3, 1, 9, 0}}, 0, false,
          {{"Text1", 1}, {"Text2", 1}, {"Text3", 2}, {"Text4", 1}, {"Text5", 1}, {"Text6", 2}}},
     };
@@ -645,7 +648,24 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
                                         .arg(caption(f, "Label1", 9), caption(f, "Label2", 9), caption(f, "Label4", 2),
                                              caption(f, "Label10", 0)));
             }
+            for (const char *pair : {"Label1", "Label2"})
+                if (caption(f, pair, 9) != caption(f, pair, 10))
+                    out << where(f, QStringLiteral("the equation's %1(9) '%2' and the panel's '%3' differ")
+                                        .arg(QString::fromLatin1(pair), caption(f, pair, 9), caption(f, pair, 10)));
         } else {
+            // The focus leaves a box only empty or right; a right product
+            // makes the new-orchard button usable.
+            static const int keys[] = {3, 4, 5, 3, 4, 5};
+            for (int b = 0; b < 6; ++b) {
+                TextBox *t = f->box(QStringLiteral("Text%1").arg(b + 1));
+                if (!t)
+                    continue;
+                const QString key = caption(f, "Label1", keys[b]);
+                if (f->focusWidget() != t && !t->text().isEmpty() && t->text() != key)
+                    out << where(f, QStringLiteral("%1 was left holding '%2' against the key '%3'").arg(t->key(), t->text(), key));
+                if (b == 5 && t->text() == key && f->button("Command2") && !f->button("Command2")->isEnabled())
+                    out << where(f, QStringLiteral("the right product '%1' left the new-orchard button disabled").arg(key));
+            }
             if (n < 1 || m < 1)
                 out << where(f, QStringLiteral("no orchard shown (%1 trees of %2)").arg(n).arg(m));
             else if (caption(f, "Label1", 3) != numtext::text(n) || caption(f, "Label1", 4) != numtext::text(m)
@@ -707,6 +727,10 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
             }
         if (pinks > 1)
             out << where(f, QStringLiteral("%1 buttons in the focus colour").arg(pinks));
+        // Nothing the program does hides or disables the menu.
+        for (Control *c : all)
+            if (auto *b = dynamic_cast<Button *>(c); b && (!b->isVisible() || !b->isEnabled()))
+                out << where(f, QStringLiteral("%1 hidden or disabled").arg(b->key()));
         if (QApplication::activeWindow() == f)
             if (auto *b = dynamic_cast<Button *>(QApplication::focusWidget()); b && b->window() == f && b->backColor() != pink)
                 out << where(f, QStringLiteral("%1 has the focus without the focus colour").arg(b->key()));
@@ -747,6 +771,54 @@ void Checker::onPage(Form *form, bool printed)
         if (form->backColor() != white)
             m_pending << where(form, QStringLiteral("printed on %1, not white").arg(form->backColor().name()));
     }
+}
+
+Checker::Boxes Checker::boxes(Form *form)
+{
+    Boxes out;
+    for (Control *c : controlsOf(form))
+        if (auto *t = dynamic_cast<TextBox *>(c)) {
+            out.texts.insert(t->key(), t->text());
+            if (t->backColor() == red)
+                out.red = t->key();
+        }
+    return out;
+}
+
+// The digit goes into the red box only, and the red box keeps the focus in
+// prepend mode; with no red box nothing changes.
+QStringList Checker::checkPadClick(Form *form, int digit, const Boxes &before) const
+{
+    QStringList out;
+    const WindowRule *rule = ruleFor(form->formName());
+    if (!rule || rule->pad == Pad::None || form->isClosed())
+        return out;
+    const QString d = QString::number(digit);
+    const Boxes after = boxes(form);
+    for (auto it = before.texts.constBegin(); it != before.texts.constEnd(); ++it) {
+        const QString now = after.texts.value(it.key());
+        if (it.key() != before.red) {
+            if (now != it.value())
+                out << where(form, QStringLiteral("pad %1 changed %2 from '%3' to '%4'%5")
+                                       .arg(d, it.key(), it.value(), now,
+                                            before.red.isEmpty() ? QStringLiteral(" with no active box")
+                                                                 : QStringLiteral(", not the active ") + before.red));
+            continue;
+        }
+        TextBox *box = nullptr;
+        for (Control *c : controlsOf(form))
+            if (c->key() == it.key())
+                box = dynamic_cast<TextBox *>(c);
+        QString want = rule->pad == Pad::Replace ? d : d + it.value();
+        if (box && box->maxLength() > 0 && want.size() > box->maxLength())
+            want = it.value();   // a full box takes no more
+        if (now != want)
+            out << where(form, QStringLiteral("pad %1 made the active %2 '%3' from '%4', not '%5'")
+                                   .arg(d, it.key(), now, it.value(), want));
+        if (rule->pad == Pad::Prepend && after.red != before.red)
+            out << where(form, QStringLiteral("pad %1 moved the active box from %2 to '%3'").arg(d, before.red, after.red));
+    }
+    return out;
 }
 
 QStringList Checker::checkPrintRestore(Form *form, const QHash<QString, bool> &before, const QColor &back) const

@@ -46,6 +46,13 @@ public:
     // Visibility of every control, to compare across a printout.
     static QHash<QString, bool> visibility(ui::Form *form);
     QStringList checkPrintRestore(ui::Form *form, const QHash<QString, bool> &before, const QColor &back) const;
+    // Every answer box's text, and the red one, around a digit pad click.
+    struct Boxes {
+        QHash<QString, QString> texts;
+        QString red;
+    };
+    static Boxes boxes(ui::Form *form);
+    QStringList checkPadClick(ui::Form *form, int digit, const Boxes &before) const;
 
     // Forget every window, as when the program starts again.
     void forgetAll() { m_seen.clear(); }

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QWindow>
 
 using namespace ui;
 
@@ -233,18 +234,37 @@ QString Driver::clickControl(Form *f)
         QTest::mouseClick(w, Qt::RightButton, {}, at);
         return QStringLiteral("right-click %1").arg(what);
     }
+    auto *control = dynamic_cast<Control *>(w);
+    const bool pad = control && control->name() == QLatin1String("Label8") && control->index() >= 0;
+    const Checker::Boxes before = pad ? Checker::boxes(f) : Checker::Boxes();
     QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    if (pad)
+        m_eventFindings << m_checker.checkPadClick(f, control->index(), before);
     return QStringLiteral("click %1").arg(what);
 }
 
+// Through the window itself, so the toolkit finds the control under the
+// pointer and holds the press where it began, as with a real mouse.
 QString Driver::clickPoint(Form *f)
 {
-    const QPoint at = somewhereIn(m_rng, f);
-    QWidget *target = f->childAt(at);
-    if (!target)
-        target = f;
-    const QString what = describe(target);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(f, at));
+    QWindow *window = f->windowHandle();
+    if (!window)
+        return clickControl(f);
+    // The window's own size: a maximised window may be larger than the form says yet.
+    const auto inWindow = [&] {
+        return QPoint(m_rng.below(std::max(1, window->width())), m_rng.below(std::max(1, window->height())));
+    };
+    const QPoint at = inWindow();
+    const QString what = describe(f->childAt(at) ? f->childAt(at) : f);
+    if (m_rng.percent(20)) {
+        // Pressed on one control, let go over another.
+        const QPoint to = inWindow();
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        QTest::mouseMove(window, to);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+        return QStringLiteral("drag from %1,%2 on %3 to %4,%5").arg(at.x()).arg(at.y()).arg(what).arg(to.x()).arg(to.y());
+    }
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
     return QStringLiteral("click at %1,%2 on %3").arg(at.x()).arg(at.y()).arg(what);
 }
 

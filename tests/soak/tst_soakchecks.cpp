@@ -232,6 +232,23 @@ private slots:
         expect("reopened in another state than its first opening");
     }
 
+    void padClicks()
+    {
+        Form *f = open("frmdarb1");
+        if (!f)
+            QSKIP("the powers-of-ten drill is not built");
+        TextBox *active = f->box("Text1", 0);
+        active->setFocus();
+        QCOMPARE(active->backColor(), rgb(0xFF0000));
+        soak::Checker::Boxes before = soak::Checker::boxes(f);
+        uitest::click(f->label("Label8", 3));
+        QVERIFY(m_checker->checkPadClick(f, 3, before).isEmpty());
+        QCOMPARE(active->text(), QStringLiteral("3"));
+        before = soak::Checker::boxes(f);
+        f->box("Text1", 1)->setText("7");
+        QVERIFY(m_checker->checkPadClick(f, 4, before).join(u' ').contains("not the active Text1(0)"));
+    }
+
     void printRestores()
     {
         Form *f = open("frmdarb1");
