@@ -98,16 +98,13 @@ Driver::~Driver()
     print::setSink({});
 }
 
+// Between two inputs the event loop runs as it would for a child: closed
+// windows are destroyed, activations land and windows repaint.
 void Driver::settle()
 {
-    // Closed windows are destroyed after every event; the rest of the event
-    // loop (painting above all) runs every few events, as a busy child's
-    // clicks outrun the screen.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (m_event % 4 == 0) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool Driver::activate(Form *form)
