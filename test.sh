@@ -17,4 +17,5 @@ export LSAN_OPTIONS=suppressions=$ROOT/tests/soak/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 configure_and_build "$ASAN_BUILD" -DZANBALAR_SANITIZE=ON
 (cd "$ASAN_BUILD" && ctest --output-on-failure -j"$JOBS" --timeout 900)
-grep -h '^soak: \|^seed ' "$ASAN_BUILD/Testing/Temporary/LastTest.log" 2>/dev/null || true
+awk '/^soak: [0-9]+ events/ { n += $2; print } END { if (n) print "soak: " n " events in all, sanitizer build" }' \
+    "$ASAN_BUILD/Testing/Temporary/LastTest.log" 2>/dev/null || true

@@ -469,6 +469,7 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
         out << where(f, QStringLiteral("%1 is red in a window without a digit pad").arg(reds.first()->key()));
     if (reds.size() > 1)
         out << where(f, QStringLiteral("%1 answer boxes are red (%2, %3, ...)").arg(reds.size()).arg(reds[0]->key(), reds[1]->key()));
+    m_coverage.activeBoxes += reds.size() == 1 ? 1 : 0;
     if (reds.size() == 1 && hasPad(f) && f->focusWidget() != reds.first())
         out << where(f, QStringLiteral("%1 is red but the focus is on %2")
                             .arg(reds.first()->key(), f->focusWidget() ? f->focusWidget()->objectName() : QStringLiteral("nothing")));
@@ -527,6 +528,13 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
         const int rows = int(boxes.size());
         const bool rowsKnown = rule && rule->textGraded && rows > 0 && labels.size() == 3 * rows;
         if (rowsKnown) {
+            // Between events an answer box is the active red one or in the
+            // window's own colours: yellow on the page colour.
+            for (Control *c : boxes)
+                if (auto *t = dynamic_cast<TextBox *>(c); t && t->backColor() != red
+                    && (t->backColor() != f->backColor() || t->foreColor() != yellow))
+                    out << where(f, QStringLiteral("%1 in %2 on %3 on a page of %4")
+                                        .arg(t->key(), t->foreColor().name(), t->backColor().name(), f->backColor().name()));
             for (int i = 0; i < rows; ++i) {
                 const QString a = caption(f, "Label1", i), b = caption(f, "Label1", rows + i);
                 Label *key = f->label("Label1", 2 * rows + i);
@@ -634,6 +642,7 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
                 out << where(f, QStringLiteral("fruits shown while the fruits strip asks for them"));
             // A click on the equation's tree number empties the sum alone.
             if (m > 0 && n > 0) {
+                ++m_coverage.orchardsDrawn;
                 const QString p = numtext::text(n * m);
                 QStringList terms;
                 for (int k = 0; k < n; ++k)
@@ -663,6 +672,7 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
                 const QString key = caption(f, "Label1", keys[b]);
                 if (f->focusWidget() != t && !t->text().isEmpty() && t->text() != key)
                     out << where(f, QStringLiteral("%1 was left holding '%2' against the key '%3'").arg(t->key(), t->text(), key));
+                m_coverage.productsRight += b == 5 && t->text() == key ? 1 : 0;
                 if (b == 5 && t->text() == key && f->button("Command2") && !f->button("Command2")->isEnabled())
                     out << where(f, QStringLiteral("the right product '%1' left the new-orchard button disabled").arg(key));
             }

@@ -29,6 +29,9 @@ struct Coverage {
     std::map<QString, int> gradings;
     std::map<QString, int> maxStars;
     int pagesOk = 0, pagesFailed = 0;
+    long long activeBoxes = 0;      // checks that found a red active box
+    long long orchardsDrawn = 0;    // checks that found a complete orchard lesson
+    long long productsRight = 0;    // checks that found the exercise's product right
 };
 
 class Checker : public QObject
