@@ -48,23 +48,23 @@ void fitCaption(QWidget *w, const QString &caption, int inset)
 
 } // namespace
 
-Form::Form(const FormSpec &spec)
-    : QWidget(nullptr), m_name(QString::fromLatin1(spec.name)), m_back(rgb(spec.back))
+Form::Form(const FormSpec &props)
+    : QWidget(nullptr), m_name(QString::fromLatin1(props.name)), m_back(rgb(props.back))
 {
     setObjectName(m_name);
-    setWindowTitle(QString::fromUtf8(spec.caption));
+    setWindowTitle(QString::fromUtf8(props.caption));
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    if (spec.font)
-        setFont(qfont(*spec.font));
-    if (spec.fore) {
+    if (props.font)
+        setFont(qfont(*props.font));
+    if (props.fore) {
         QPalette pal = palette();
-        pal.setColor(QPalette::WindowText, rgb(*spec.fore));
+        pal.setColor(QPalette::WindowText, rgb(*props.fore));
         setPalette(pal);
     }
 
-    const QSize client(px(spec.width), px(spec.height));
-    if (spec.sizable) {
+    const QSize client(px(props.width), px(props.height));
+    if (props.sizable) {
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                        | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         resize(client);

@@ -62,7 +62,7 @@ struct FormSpec {
 class Form : public QWidget
 {
 public:
-    explicit Form(const FormSpec &spec);
+    explicit Form(const FormSpec &props);
     ~Form() override;
 
     QString formName() const { return m_name; }
