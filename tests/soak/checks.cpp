@@ -96,9 +96,27 @@ QString where(Form *f, const QString &what) { return QStringLiteral("%1: %2").ar
 
 // A window's controls and arrays, gathered once per window: every window
 // makes its controls when it is built.
+enum class K : char { Label, Button, Option, Box, Picture, Shape, Line, Frame, Timer, Other };
+
+K kindOf(Control *c)
+{
+    if (dynamic_cast<Label *>(c)) return K::Label;
+    if (dynamic_cast<Button *>(c)) return K::Button;
+    if (dynamic_cast<OptionButton *>(c)) return K::Option;
+    if (dynamic_cast<TextBox *>(c)) return K::Box;
+    if (dynamic_cast<Image *>(c)) return K::Picture;
+    if (dynamic_cast<Shape *>(c)) return K::Shape;
+    if (dynamic_cast<Line *>(c)) return K::Line;
+    if (dynamic_cast<Frame *>(c)) return K::Frame;
+    if (dynamic_cast<Timer *>(c)) return K::Timer;
+    return K::Other;
+}
+
 struct Index {
     QPointer<Form> form;
     QList<Control *> all;
+    QList<Control *> byKey;
+    QList<K> kinds;   // of byKey
     QHash<QString, QList<Control *>> arrays;
     QHash<QString, QList<Image *>> images;
 };
@@ -121,6 +139,14 @@ const Index &indexOf(Form *f)
             if (c->index() >= 0)
                 fresh.arrays[c->name()] << c;
         }
+    QList<std::pair<QString, Control *>> keyed;
+    for (Control *c : std::as_const(fresh.all))
+        keyed.append({c->key(), c});
+    std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &k : std::as_const(keyed)) {
+        fresh.byKey << k.second;
+        fresh.kinds << kindOf(k.second);
+    }
     for (QList<Control *> &list : fresh.arrays) {
         std::sort(list.begin(), list.end(), [](Control *a, Control *b) { return a->index() < b->index(); });
         QList<Image *> pictures;
@@ -206,52 +232,132 @@ Marks marksOf(Form *f)
 
 QList<Control *> controlsOf(Form *form) { return indexOf(form).all; }
 
+// Everything one control shows or holds, as one line.
+QString describeControl(Control *c)
+{
+    QString s = QStringLiteral("%1 vis=%2 en=%3 at=%4,%5,%6,%7")
+                    .arg(c->key())
+                    .arg(c->visible())
+                    .arg(c->enabled())
+                    .arg(c->leftTw())
+                    .arg(c->topTw())
+                    .arg(c->widthTw())
+                    .arg(c->heightTw());
+    if (auto *l = dynamic_cast<Label *>(c))
+        s += QStringLiteral(" label '%1' fore=%2 back=%3 opaque=%4")
+                 .arg(l->caption(), l->foreColor().name(), l->backColor().name())
+                 .arg(l->opaque());
+    else if (auto *b = dynamic_cast<Button *>(c))
+        s += QStringLiteral(" button '%1' back=%2").arg(b->caption(), b->backColor().name());
+    else if (auto *o = dynamic_cast<OptionButton *>(c))
+        s += QStringLiteral(" option '%1' chosen=%2 back=%3").arg(o->caption()).arg(o->value()).arg(o->backColor().name());
+    else if (auto *t = dynamic_cast<TextBox *>(c))
+        s += QStringLiteral(" box '%1' max=%2 fore=%3 back=%4")
+                 .arg(t->text())
+                 .arg(t->maxLength())
+                 .arg(t->foreColor().name(), t->backColor().name());
+    else if (auto *i = dynamic_cast<Image *>(c))
+        s += i->picture() ? QStringLiteral(" picture %1x%2").arg(i->picture()->width()).arg(i->picture()->height())
+                          : QStringLiteral(" no picture");
+    else if (auto *sh = dynamic_cast<Shape *>(c))
+        s += QStringLiteral(" shape fill=%1 solid=%2 border=%3").arg(sh->fillColor().name()).arg(sh->fillSolid()).arg(sh->borderColor().name());
+    else if (auto *ln = dynamic_cast<Line *>(c))
+        s += QStringLiteral(" line %1").arg(ln->color().name());
+    else if (auto *fr = dynamic_cast<Frame *>(c))
+        s += QStringLiteral(" frame '%1' back=%2").arg(fr->caption(), fr->backColor().name());
+    else if (auto *tm = dynamic_cast<Timer *>(c))
+        s += QStringLiteral(" timer %1 ms").arg(tm->interval());
+    return s;
+}
+
+namespace {
+
+// The same as describeControl, cheaply: equal digests, equal lines.
+size_t digest(Control *c, K kind)
+{
+    QWidget *w = c->widget();
+    size_t h = qHashMulti(0, w && !w->isHidden(), w && w->isEnabled(), c->leftTw(), c->topTw(), c->widthTw(), c->heightTw());
+    switch (kind) {
+    case K::Label: {
+        auto *l = static_cast<Label *>(c);
+        return qHashMulti(h, l->caption(), l->foreColor().rgba(), l->backColor().rgba(), l->opaque());
+    }
+    case K::Button: {
+        auto *b = static_cast<Button *>(c);
+        return qHashMulti(h, b->text(), b->backColor().rgba());
+    }
+    case K::Option: {
+        auto *o = static_cast<OptionButton *>(c);
+        return qHashMulti(h, o->text(), o->value(), o->backColor().rgba());
+    }
+    case K::Box: {
+        auto *t = static_cast<TextBox *>(c);
+        return qHashMulti(h, t->text(), t->maxLength(), t->foreColor().rgba(), t->backColor().rgba());
+    }
+    case K::Picture: {
+        const Picture &p = static_cast<Image *>(c)->picture();
+        return qHashMulti(h, p ? p->width() : -1, p ? p->height() : -1);
+    }
+    case K::Shape: {
+        auto *sh = static_cast<Shape *>(c);
+        return qHashMulti(h, sh->fillColor().rgba(), sh->fillSolid(), sh->borderColor().rgba());
+    }
+    case K::Line:
+        return qHashMulti(h, static_cast<Line *>(c)->color().rgba());
+    case K::Frame: {
+        auto *fr = static_cast<Frame *>(c);
+        return qHashMulti(h, fr->caption(), fr->backColor().rgba());
+    }
+    case K::Timer:
+        return qHashMulti(h, static_cast<Timer *>(c)->interval());
+    case K::Other:
+        break;
+    }
+    return h;
+}
+
+QList<Control *> byKey(Form *f) { return indexOf(f).byKey; }
+
+} // namespace
+
 // Everything a window shows or holds, one line per control, by key.
 QString fingerprint(Form *f)
 {
-    QList<Control *> all = controlsOf(f);
-    std::sort(all.begin(), all.end(), [](Control *a, Control *b) { return a->key() < b->key(); });
     QStringList lines;
     lines << QStringLiteral("window back=%1 title=%2 size=%3x%4")
                  .arg(f->backColor().name(), f->windowTitle())
                  .arg(f->width())
                  .arg(f->height());
-    for (Control *c : all) {
-        QString s = QStringLiteral("%1 vis=%2 en=%3 at=%4,%5,%6,%7")
-                        .arg(c->key())
-                        .arg(c->visible())
-                        .arg(c->enabled())
-                        .arg(c->leftTw())
-                        .arg(c->topTw())
-                        .arg(c->widthTw())
-                        .arg(c->heightTw());
-        if (auto *l = dynamic_cast<Label *>(c))
-            s += QStringLiteral(" label '%1' fore=%2 back=%3 opaque=%4")
-                     .arg(l->caption(), l->foreColor().name(), l->backColor().name())
-                     .arg(l->opaque());
-        else if (auto *b = dynamic_cast<Button *>(c))
-            s += QStringLiteral(" button '%1' back=%2").arg(b->caption(), b->backColor().name());
-        else if (auto *o = dynamic_cast<OptionButton *>(c))
-            s += QStringLiteral(" option '%1' chosen=%2 back=%3").arg(o->caption()).arg(o->value()).arg(o->backColor().name());
-        else if (auto *t = dynamic_cast<TextBox *>(c))
-            s += QStringLiteral(" box '%1' max=%2 fore=%3 back=%4")
-                     .arg(t->text())
-                     .arg(t->maxLength())
-                     .arg(t->foreColor().name(), t->backColor().name());
-        else if (auto *i = dynamic_cast<Image *>(c))
-            s += i->picture() ? QStringLiteral(" picture %1x%2").arg(i->picture()->width()).arg(i->picture()->height())
-                              : QStringLiteral(" no picture");
-        else if (auto *sh = dynamic_cast<Shape *>(c))
-            s += QStringLiteral(" shape fill=%1 solid=%2 border=%3").arg(sh->fillColor().name()).arg(sh->fillSolid()).arg(sh->borderColor().name());
-        else if (auto *ln = dynamic_cast<Line *>(c))
-            s += QStringLiteral(" line %1").arg(ln->color().name());
-        else if (auto *fr = dynamic_cast<Frame *>(c))
-            s += QStringLiteral(" frame '%1' back=%2").arg(fr->caption(), fr->backColor().name());
-        else if (auto *tm = dynamic_cast<Timer *>(c))
-            s += QStringLiteral(" timer %1 ms").arg(tm->interval());
-        lines << s;
-    }
+    for (Control *c : byKey(f))
+        lines << describeControl(c);
     return lines.join(u'\n');
+}
+
+Snapshot snapshot(Form *f)
+{
+    Snapshot s;
+    s.form = f;
+    s.back = f->backColor().rgba();
+    const Index &x = indexOf(f);
+    s.controls = x.byKey;
+    s.kinds.reserve(x.kinds.size());
+    for (K k : x.kinds)
+        s.kinds << char(k);
+    s.digests.reserve(s.controls.size());
+    for (qsizetype i = 0; i < s.controls.size(); ++i)
+        s.digests << digest(s.controls[i], x.kinds[i]);
+    return s;
+}
+
+QString firstChange(const Snapshot &before, const std::function<bool(Control *)> &skip)
+{
+    Form *f = before.form;
+    if (f->backColor().rgba() != before.back)
+        return QStringLiteral("window background %1").arg(f->backColor().name());
+    for (qsizetype i = 0; i < before.controls.size(); ++i)
+        if (digest(before.controls[i], K(before.kinds[i])) != before.digests[i] && !(skip && skip(before.controls[i])))
+            return describeControl(before.controls[i]);
+    return QString();
 }
 
 Checker::Checker() { qApp->installEventFilter(this); }
@@ -278,6 +384,15 @@ QHash<QString, QString> Checker::counters(Form *form) const
         for (const CounterRule &c : rule->counters)
             out.insert(c.key(), caption(form, c.label, c.index));
     return out;
+}
+
+bool Checker::isCounter(const QString &window, const QString &key)
+{
+    if (const WindowRule *rule = ruleFor(window))
+        for (const CounterRule &c : rule->counters)
+            if (c.key() == key)
+                return true;
+    return false;
 }
 
 QStringList Checker::checkTick(Form *form, const QString &timer, const QHash<QString, QString> &before) const
@@ -313,6 +428,7 @@ void Checker::onShown(Form *form)
             return;
     const QString name = form->formName();
     ++m_coverage.openings[name];
+    m_shown.append(form);
     QStringList &out = m_pending;
 
     // A window opens alike every time: as it opened the first time.
@@ -413,13 +529,13 @@ QStringList Checker::afterEvent(bool tickEvent)
         if (!f->isVisible())
             out << where(f, QStringLiteral("open but not shown"));
     }
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *f = dynamic_cast<Form *>(w)) {
-            if (f->isClosed())
-                out << where(f, QStringLiteral("closed but not destroyed"));
-            else if (!open.contains(f) && f->isVisible())
-                out << where(f, QStringLiteral("shows but is not an open window"));
-        }
+    m_shown.removeAll(QPointer<Form>());
+    for (const QPointer<Form> &f : std::as_const(m_shown)) {
+        if (f->isClosed())
+            out << where(f, QStringLiteral("closed but not destroyed"));
+        else if (!open.contains(f) && f->isVisible())
+            out << where(f, QStringLiteral("shows but is not an open window"));
+    }
 
     QList<Seen> next;
     for (Form *f : open) {

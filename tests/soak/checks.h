@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <map>
 
 namespace soak {
@@ -44,6 +45,7 @@ public:
     // One tick of `timer` in `form`, with the counters' captions before it.
     QStringList checkTick(ui::Form *form, const QString &timer, const QHash<QString, QString> &before) const;
     QHash<QString, QString> counters(ui::Form *form) const;
+    static bool isCounter(const QString &window, const QString &key);
     // While a page prints: the window as it goes onto paper.
     void onPage(ui::Form *form, bool printed);
     // Visibility of every control, to compare across a printout.
@@ -70,6 +72,7 @@ private:
     void checkWindow(ui::Form *form, Seen *prev, bool tickEvent, QStringList &out);
 
     QList<Seen> m_seen;
+    QList<QPointer<ui::Form>> m_shown;   // every window shown, until destroyed
     QStringList m_pending;   // found outside afterEvent: at a show or a page
     QHash<QString, QStringList> m_openingState;   // window name -> fingerprint of its first opening
     Coverage m_coverage;
@@ -78,5 +81,18 @@ private:
 // Every control of a window, in a stable order.
 QList<ui::Control *> controlsOf(ui::Form *form);
 QString fingerprint(ui::Form *form);
+QString describeControl(ui::Control *control);
+
+// A window's state in brief, to tell cheaply whether anything changed.
+struct Snapshot {
+    QPointer<ui::Form> form;
+    QRgb back = 0;
+    QList<ui::Control *> controls;
+    QList<char> kinds;
+    QList<size_t> digests;
+};
+Snapshot snapshot(ui::Form *form);
+// The first control that differs now, as it is now; empty when none does.
+QString firstChange(const Snapshot &before, const std::function<bool(ui::Control *)> &skip = {});
 
 } // namespace soak

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -109,6 +110,7 @@ void Driver::settle()
 
 bool Driver::activate(Form *form)
 {
+    touch(form);
     if (QApplication::activeWindow() == form)
         return true;
     form->activateWindow();
@@ -162,6 +164,7 @@ QString Driver::step()
     Form *f = activeForm();
     if (!f)
         return QStringLiteral("no window opens");
+    touch(f);
     const int roll = m_rng.below(1000);
     if (m_calm && roll < 500)
         return solve(f);
@@ -171,8 +174,10 @@ QString Driver::step()
         return clickPoint(f);
     if (roll < 600)
         return key(f);
-    if (roll < 630)
+    if (roll < 620)
         return paste(f);
+    if (roll < 630)
+        return compose(f);
     if (roll < 730)
         return tick();
     if (roll < 740)
@@ -333,6 +338,23 @@ QString Driver::key(Form *f)
     return QStringLiteral("type U+%1 into %2").arg(c.unicode(), 4, 16, QLatin1Char('0')).arg(what);
 }
 
+// Arabic is often typed through an input method: composed text, then
+// committed in one piece, which bypasses the key events.
+QString Driver::compose(Form *f)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != f || !target->testAttribute(Qt::WA_InputMethodEnabled))
+        return key(f);
+    const QString preedit = randomText(1 + m_rng.below(3));
+    const QString commit = m_rng.percent(80) ? randomText(1 + m_rng.below(3)) : randomText(8 + m_rng.below(40));
+    QInputMethodEvent composing(preedit, {});
+    QApplication::sendEvent(target, &composing);
+    QInputMethodEvent committed;
+    committed.setCommitString(m_rng.percent(90) ? commit : QString(), m_rng.percent(20) ? -1 : 0, m_rng.percent(20) ? 1 : 0);
+    QApplication::sendEvent(target, &committed);
+    return QStringLiteral("compose %1 characters into %2").arg(commit.size()).arg(describe(target));
+}
+
 QString Driver::paste(Form *f)
 {
     QWidget *target = QApplication::focusWidget();
@@ -355,6 +377,7 @@ QString Driver::tick()
     if (timers.isEmpty())
         return QStringLiteral("tick: no timer runs");
     const auto [form, timer] = timers[m_rng.below(int(timers.size()))];
+    m_ticked.append(form);
     const int roll = m_rng.below(100);
     const int ticks = roll < 70 ? 1 : roll < 95 ? 2 + m_rng.below(20) : 20 + m_rng.below(600);
     const QString name = timer->key();
@@ -395,6 +418,7 @@ QString Driver::closeBox()
     Form *f = m_rng.percent(70) ? dynamic_cast<Form *>(QApplication::activeWindow()) : nullptr;
     if (!f || !open.contains(f))
         f = open[m_rng.below(int(open.size()))];
+    touch(f);
     const QString what = QStringLiteral("close box of %1").arg(f->formName());
     f->close();
     return what;
@@ -555,6 +579,33 @@ QString Driver::solveOrchard(Form *f)
     return what;
 }
 
+QStringList Driver::checkOthersUnchanged(const QList<Snapshot> &before)
+{
+    QStringList out;
+    if (auto *active = dynamic_cast<Form *>(QApplication::activeWindow()))
+        touch(active);
+    // The two table sheets hand over to each other.
+    const auto isSheet = [](const QString &n) {
+        return n == QLatin1String("frmdarbprint") || n == QLatin1String("frmdardprint2");
+    };
+    bool sheets = false;
+    for (const QPointer<Form> &t : std::as_const(m_touched))
+        sheets = sheets || (t && isSheet(t->formName()));
+    for (const Snapshot &snap : before) {
+        Form *form = snap.form;
+        if (!form || form->isClosed() || m_touched.contains(form))
+            continue;
+        const QString name = form->formName();
+        if (sheets && isSheet(name))
+            continue;
+        const bool ticked = m_ticked.contains(form);
+        const QString change = firstChange(snap, [&](Control *c) { return ticked && Checker::isCounter(name, c->key()); });
+        if (!change.isEmpty())
+            out << QStringLiteral("%1: changed by an event in another window: %2").arg(name, change);
+    }
+    return out;
+}
+
 RunResult Driver::run(long long events, const QElapsedTimer &clock, qint64 deadlineMs, bool keepGoing)
 {
     RunResult result;
@@ -567,7 +618,15 @@ RunResult Driver::run(long long events, const QElapsedTimer &clock, qint64 deadl
             break;
         }
         m_eventFindings.clear();
+        m_touched.clear();
+        m_ticked.clear();
+        // Now and then: windows the child did not work in stay as they were.
+        QList<Snapshot> before;
+        if (m_event % 8 == 0)
+            for (Form *f : Windows::openForms())
+                before.append(snapshot(f));
         const QString what = step();
+        m_eventFindings << checkOthersUnchanged(before);
         m_recent.append(QStringLiteral("#%1 %2").arg(m_event).arg(what));
         if (m_recent.size() > 25)
             m_recent.removeFirst();

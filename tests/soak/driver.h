@@ -5,6 +5,7 @@
 #include "tests/soak/checks.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QStringList>
 #include <cstdint>
 
@@ -59,6 +60,7 @@ private:
     QString clickPoint(ui::Form *form);
     QString key(ui::Form *form);
     QString paste(ui::Form *form);
+    QString compose(ui::Form *form);
     QString tick();
     QString print(ui::Form *form);
     QString closeBox();
@@ -82,6 +84,10 @@ private:
     int m_ends = 0;
     QStringList m_recent;            // the last events, for a finding's report
     QStringList m_eventFindings;     // found inside the event itself
+    QList<QPointer<ui::Form>> m_touched;   // windows the event worked in
+    QList<QPointer<ui::Form>> m_ticked;    // windows whose clock it ran
+    void touch(ui::Form *form) { m_touched.append(form); }
+    QStringList checkOthersUnchanged(const QList<Snapshot> &before);
 };
 
 } // namespace soak
