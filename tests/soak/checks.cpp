@@ -1,5 +1,7 @@
 #include "tests/soak/checks.h"
 
+#include "tests/ui/uitest.h"
+
 #include "app/lifecycle.h"
 #include "app/numtext.h"
 
@@ -232,43 +234,7 @@ Marks marksOf(Form *f)
 
 QList<Control *> controlsOf(Form *form) { return indexOf(form).all; }
 
-// Everything one control shows or holds, as one line.
-QString describeControl(Control *c)
-{
-    QString s = QStringLiteral("%1 vis=%2 en=%3 at=%4,%5,%6,%7")
-                    .arg(c->key())
-                    .arg(c->visible())
-                    .arg(c->enabled())
-                    .arg(c->leftTw())
-                    .arg(c->topTw())
-                    .arg(c->widthTw())
-                    .arg(c->heightTw());
-    if (auto *l = dynamic_cast<Label *>(c))
-        s += QStringLiteral(" label '%1' fore=%2 back=%3 opaque=%4")
-                 .arg(l->caption(), l->foreColor().name(), l->backColor().name())
-                 .arg(l->opaque());
-    else if (auto *b = dynamic_cast<Button *>(c))
-        s += QStringLiteral(" button '%1' back=%2").arg(b->caption(), b->backColor().name());
-    else if (auto *o = dynamic_cast<OptionButton *>(c))
-        s += QStringLiteral(" option '%1' chosen=%2 back=%3").arg(o->caption()).arg(o->value()).arg(o->backColor().name());
-    else if (auto *t = dynamic_cast<TextBox *>(c))
-        s += QStringLiteral(" box '%1' max=%2 fore=%3 back=%4")
-                 .arg(t->text())
-                 .arg(t->maxLength())
-                 .arg(t->foreColor().name(), t->backColor().name());
-    else if (auto *i = dynamic_cast<Image *>(c))
-        s += i->picture() ? QStringLiteral(" picture %1x%2").arg(i->picture()->width()).arg(i->picture()->height())
-                          : QStringLiteral(" no picture");
-    else if (auto *sh = dynamic_cast<Shape *>(c))
-        s += QStringLiteral(" shape fill=%1 solid=%2 border=%3").arg(sh->fillColor().name()).arg(sh->fillSolid()).arg(sh->borderColor().name());
-    else if (auto *ln = dynamic_cast<Line *>(c))
-        s += QStringLiteral(" line %1").arg(ln->color().name());
-    else if (auto *fr = dynamic_cast<Frame *>(c))
-        s += QStringLiteral(" frame '%1' back=%2").arg(fr->caption(), fr->backColor().name());
-    else if (auto *tm = dynamic_cast<Timer *>(c))
-        s += QStringLiteral(" timer %1 ms").arg(tm->interval());
-    return s;
-}
+QString describeControl(Control *c) { return uitest::describe(c); }
 
 namespace {
 

@@ -58,34 +58,7 @@ QStringList snapshot(Form *f)
         auto *c = dynamic_cast<Control *>(o);
         if (!c)
             continue;
-        QString s = QStringLiteral("%1 shown=%2 enabled=%3 at %4,%5 %6x%7")
-                        .arg(c->key())
-                        .arg(c->visible())
-                        .arg(c->enabled())
-                        .arg(c->leftTw())
-                        .arg(c->topTw())
-                        .arg(c->widthTw())
-                        .arg(c->heightTw());
-        if (auto *l = dynamic_cast<Label *>(c))
-            s += QStringLiteral(" '%1' %2 on %3 opaque=%4")
-                     .arg(l->caption(), l->foreColor().name(), l->backColor().name())
-                     .arg(l->opaque());
-        else if (auto *t = dynamic_cast<TextBox *>(c))
-            s += QStringLiteral(" '%1' %2 on %3").arg(t->text(), t->foreColor().name(), t->backColor().name());
-        else if (auto *b = dynamic_cast<Button *>(c))
-            s += QStringLiteral(" '%1' %2").arg(b->caption(), b->backColor().name());
-        else if (auto *opt = dynamic_cast<OptionButton *>(c))
-            s += QStringLiteral(" chosen=%1").arg(opt->value());
-        else if (auto *sh = dynamic_cast<Shape *>(c))
-            s += QStringLiteral(" fill %1 solid=%2 border %3")
-                     .arg(sh->fillColor().name())
-                     .arg(sh->fillSolid())
-                     .arg(sh->borderColor().name());
-        else if (auto *ln = dynamic_cast<Line *>(c))
-            s += QStringLiteral(" %1").arg(ln->color().name());
-        else if (auto *im = dynamic_cast<Image *>(c))
-            s += QStringLiteral(" picture %1").arg(quintptr(im->picture().get()));
-        out << s;
+        out << uitest::describe(c);
     }
     return out;
 }
@@ -357,7 +330,7 @@ private slots:
         QStringList expected = before;
         for (QString &s : expected)
             if (s.startsWith("Label5 ") || s.startsWith("Label6 "))
-                s.replace("#ffffff on", "#ffff00 on");
+                s.replace("fore=#ffffff", "fore=#ffff00");
         QCOMPARE(after, expected);
         QCOMPARE(f->label("Label5")->foreColor(), rgb(0xFFFF00));
         for (int r = 0; r < 5; ++r)
