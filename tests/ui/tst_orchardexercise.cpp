@@ -12,9 +12,6 @@ using orchard::FruitKind;
 
 namespace {
 
-
-
-
 struct Exercise {
     frmaldarb2 *form = static_cast<frmaldarb2 *>(uitest::open("frmaldarb2"));
 

@@ -10,8 +10,6 @@ using orchard::FruitKind;
 
 namespace {
 
-
-
 QString caption(Form *f, const char *name, int index) { return f->label(QString::fromLatin1(name), index)->caption(); }
 
 // n × m = p in the equation, n and m in the panel, then the repeated addition.
