@@ -41,9 +41,9 @@ public:
     static void destroyAll();
 };
 
-// Self-registration of a window class by its name.
-#define ZANBALAR_REGISTER_FORM(Class) \
-    static const bool Class##_registered = ::ui::Windows::registerForm(QStringLiteral(#Class), [] { \
+// Self-registration of a window class under its form name.
+#define ZANBALAR_REGISTER_FORM(Class, formName) \
+    static const bool Class##_registered = ::ui::Windows::registerForm(QStringLiteral(formName), [] { \
         return static_cast<::ui::Form *>(new Class); \
     })
 

@@ -24,7 +24,7 @@ public:
     }
 };
 
-ZANBALAR_REGISTER_FORM(SoakProbe);
+ZANBALAR_REGISTER_FORM(SoakProbe, "SoakProbe");
 
 void settle()
 {

@@ -86,7 +86,7 @@ public:
     drill::DigitPad m_pad{*this};
 };
 
-ZANBALAR_REGISTER_FORM(TemplateProbe);
+ZANBALAR_REGISTER_FORM(TemplateProbe, "TemplateProbe");
 
 TemplateProbe *openProbe() { return static_cast<TemplateProbe *>(uitest::open("TemplateProbe")); }
 

@@ -1,6 +1,6 @@
 #include "uitest.h"
 
-#include "table/frmaldarb2.h"
+#include "table/orchardexercise.h"
 
 #include <QKeyEvent>
 
@@ -13,7 +13,7 @@ using orchard::FruitKind;
 namespace {
 
 struct Exercise {
-    frmaldarb2 *form = static_cast<frmaldarb2 *>(uitest::open("frmaldarb2"));
+    OrchardExercise *form = static_cast<OrchardExercise *>(uitest::open("frmaldarb2"));
 
     TextBox *box(int k) const { return form->box(QStringLiteral("Text%1").arg(k)); }
     Button *newOrchard() const { return form->button("Command2"); }

@@ -1,6 +1,6 @@
 #include "uitest.h"
 
-#include "table/frmaldarb1.h"
+#include "table/orchardlesson.h"
 
 using namespace ui;
 using uitest::place;
@@ -20,7 +20,7 @@ QStringList numbers(Form *f)
 }
 
 struct Lesson {
-    frmaldarb1 *form = static_cast<frmaldarb1 *>(uitest::open("frmaldarb1"));
+    OrchardLesson *form = static_cast<OrchardLesson *>(uitest::open("frmaldarb1"));
 
     void trees(int n) { uitest::click(form->label("Label1", n - 1)); }
     void fruits(int m) { uitest::click(form->label("Label2", m - 1)); }

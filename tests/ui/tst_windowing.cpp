@@ -55,7 +55,7 @@ public:
     }
 };
 
-ZANBALAR_REGISTER_FORM(Probe);
+ZANBALAR_REGISTER_FORM(Probe, "Probe");
 
 Probe *openProbe()
 {

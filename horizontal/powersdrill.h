@@ -4,13 +4,13 @@
 #include "drill/drill.h"
 #include "drill/pad.h"
 
-// The powers-of-ten drill: five rows multiplying a number by 10, 100, 1000
+// The powers-of-ten drill, form frmdarb1: five rows multiplying a number by 10, 100, 1000
 // or a multiple of 10 or 100, six lessons, answers typed or entered with
 // the digit pad from the last digit to the first.
-class frmdarb1 : public ui::Form
+class PowersDrill : public ui::Form
 {
 public:
-    frmdarb1();
+    PowersDrill();
 
     void opening() override;
 

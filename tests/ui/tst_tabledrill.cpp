@@ -91,7 +91,7 @@ QList<int> block(int n, int m)
 
 } // namespace
 
-class tst_frmgadwal : public QObject
+class tst_tabledrill : public QObject
 {
     Q_OBJECT
 
@@ -514,5 +514,5 @@ private slots:
     }
 };
 
-UITEST_MAIN(tst_frmgadwal)
-#include "tst_frmgadwal.moc"
+UITEST_MAIN(tst_tabledrill)
+#include "tst_tabledrill.moc"

@@ -1,4 +1,4 @@
-#include "horizontal/frmdarb1.h"
+#include "horizontal/powersdrill.h"
 
 #include "app/lifecycle.h"
 #include "app/numtext.h"
@@ -66,7 +66,7 @@ Ctl pushButton(const char *name, int left, int top, int width, int height, const
 
 } // namespace
 
-frmdarb1::frmdarb1()
+PowersDrill::PowersDrill()
     : Form({.name = "frmdarb1",
             .caption = "الضرب في عشرة و مئة  وألف",
             .back = darkGreen,
@@ -173,15 +173,15 @@ frmdarb1::frmdarb1()
     on(Event::Click, "Command10", [this](int) { printPage(); });
 }
 
-void frmdarb1::opening()
+void PowersDrill::opening()
 {
     button("Command1")->press();
 }
 
-Label *frmdarb1::bigNumber(int row) const { return label("Label1", bigLabel[row]); }
-Label *frmdarb1::lessonFactor(int row) const { return label("Label1", factorLabel[row]); }
+Label *PowersDrill::bigNumber(int row) const { return label("Label1", bigLabel[row]); }
+Label *PowersDrill::lessonFactor(int row) const { return label("Label1", factorLabel[row]); }
 
-void frmdarb1::newProblems()
+void PowersDrill::newProblems()
 {
     const powers::Row big = powers::bigNumbers(numtext::roundHalfEven(numtext::value(label("Label3")->caption())));
     for (int r = 0; r < powers::rows; ++r)
@@ -194,7 +194,7 @@ void frmdarb1::newProblems()
     }
 }
 
-void frmdarb1::chooseLesson(int k)
+void PowersDrill::chooseLesson(int k)
 {
     m_drill.hideKey();
     m_drill.chooseLesson(k);
@@ -206,13 +206,13 @@ void frmdarb1::chooseLesson(int k)
     button("Command4")->press();
 }
 
-void frmdarb1::writeKey()
+void PowersDrill::writeKey()
 {
     for (int r = 0; r < powers::rows; ++r)
         m_drill.writeKey(r, drill::productText(label("Label1", r)->caption(), label("Label1", 5 + r)->caption()));
 }
 
-void frmdarb1::clearMarks()
+void PowersDrill::clearMarks()
 {
     for (int r = 0; r < powers::rows; ++r)
         box("Text1", r)->clear();
@@ -221,7 +221,7 @@ void frmdarb1::clearMarks()
     writeKey();
 }
 
-void frmdarb1::grade()
+void PowersDrill::grade()
 {
     std::vector<drill::Item> items;
     for (int r = 0; r < powers::rows; ++r)
@@ -229,7 +229,7 @@ void frmdarb1::grade()
     m_drill.grade(items);
 }
 
-void frmdarb1::printPage()
+void PowersDrill::printPage()
 {
     const auto recolour = [this](unsigned panel, unsigned factors, unsigned signs, unsigned text) {
         shape("Shape1")->setFillColor(rgb(panel));
@@ -260,4 +260,4 @@ void frmdarb1::printPage()
     });
 }
 
-ZANBALAR_REGISTER_FORM(frmdarb1);
+ZANBALAR_REGISTER_FORM(PowersDrill, "frmdarb1");

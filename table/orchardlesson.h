@@ -5,13 +5,13 @@
 
 #include <QtGlobal>
 
-// The orchard lesson: the child clicks a number of trees, then a number of
+// The orchard lesson, form frmaldarb1: the child clicks a number of trees, then a number of
 // fruits on each tree, and sees the orchard, the equation and the repeated
 // addition.
-class frmaldarb1 : public ui::Form
+class OrchardLesson : public ui::Form
 {
 public:
-    frmaldarb1();
+    OrchardLesson();
 
     const Orchard &orchard() const { return m_orchard; }
     int treesMinusOne() const { return m_treesMinusOne; }

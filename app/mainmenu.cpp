@@ -1,4 +1,4 @@
-#include "app/frmdarb0.h"
+#include "app/mainmenu.h"
 
 #include "app/lifecycle.h"
 
@@ -29,7 +29,7 @@ constexpr MenuEntry menu[] = {
 
 } // namespace
 
-frmdarb0::frmdarb0()
+MainMenu::MainMenu()
     : Form({.name = "frmdarb0",
             .caption = "زنبلار         إعداد الاستاذ/ سندار زرنوفي",
             .back = 0x800080,
@@ -70,10 +70,10 @@ frmdarb0::frmdarb0()
 }
 
 // The colours are read from the two hidden labels each time.
-void frmdarb0::paintFocus(int k, bool focused)
+void MainMenu::paintFocus(int k, bool focused)
 {
     const QColor colour = label(focused ? "Label1" : "Label2")->backColor();
     button(QString::fromLatin1(menu[k].button))->setBackColor(colour);
 }
 
-ZANBALAR_REGISTER_FORM(frmdarb0);
+ZANBALAR_REGISTER_FORM(MainMenu, "frmdarb0");

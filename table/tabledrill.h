@@ -3,13 +3,13 @@
 #include "app/form.h"
 #include "drill/drill.h"
 
-// The table drill: ten rows on one chosen table or on mixed tables, graded
+// The table drill, form Frmgadwal: ten rows on one chosen table or on mixed tables, graded
 // with marks, a score fraction and stars; a dot array that pictures n x m;
 // prints its questions as a worksheet.
-class Frmgadwal : public ui::Form
+class TableDrill : public ui::Form
 {
 public:
-    Frmgadwal();
+    TableDrill();
 
     void opening() override;
 

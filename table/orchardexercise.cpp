@@ -1,4 +1,4 @@
-#include "table/frmaldarb2.h"
+#include "table/orchardexercise.h"
 
 #include "app/lifecycle.h"
 #include "app/numtext.h"
@@ -31,7 +31,7 @@ QString boxName(int box) { return QStringLiteral("Text%1").arg(box); }
 
 } // namespace
 
-frmaldarb2::frmaldarb2()
+OrchardExercise::OrchardExercise()
     : Form({.name = "frmaldarb2",
             .caption = "تمرين مبسط على الجدول        اعداد / سندار زرنوفي",
             .back = windowBack,
@@ -146,14 +146,14 @@ frmaldarb2::frmaldarb2()
     }
 }
 
-void frmaldarb2::opening()
+void OrchardExercise::opening()
 {
     button("Command2")->press();
 }
 
-TextBox *frmaldarb2::answerBox(int box) const { return ui::Form::box(boxName(box)); }
+TextBox *OrchardExercise::answerBox(int box) const { return ui::Form::box(boxName(box)); }
 
-QString frmaldarb2::keyOf(int box) const
+QString OrchardExercise::keyOf(int box) const
 {
     switch (orchard::answerOf(box)) {
     case orchard::Answer::Trees: return label("Label1", keyTrees)->caption();
@@ -163,13 +163,13 @@ QString frmaldarb2::keyOf(int box) const
     return label("Label1", keyProduct)->caption();
 }
 
-void frmaldarb2::tickCounter(int counter)
+void OrchardExercise::tickCounter(int counter)
 {
     Label *l = label("Label1", counter);
     l->setCaption(orchard::counterTick(l->caption()));
 }
 
-void frmaldarb2::newOrchard()
+void OrchardExercise::newOrchard()
 {
     m_fruitsMinusOne = static_cast<qint16>(orchard::counterField(label("Label1", fruitCounter)->caption()));
     m_treesMinusOne = static_cast<qint16>(orchard::counterField(label("Label1", treeCounter)->caption()));
@@ -191,13 +191,13 @@ void frmaldarb2::newOrchard()
     button("Command2")->QWidget::setEnabled(false);
 }
 
-void frmaldarb2::confirm()
+void OrchardExercise::confirm()
 {
     if (orchard::isRight(answerBox(6)->text(), label("Label1", keyProduct)->caption()))
         button("Command2")->QWidget::setEnabled(true);
 }
 
-void frmaldarb2::checkTyped(int box)
+void OrchardExercise::checkTyped(int box)
 {
     if (!orchard::isRight(answerBox(box)->text(), keyOf(box)))
         return;
@@ -207,7 +207,7 @@ void frmaldarb2::checkTyped(int box)
         button("Command1")->press();
 }
 
-void frmaldarb2::leaving(int box)
+void OrchardExercise::leaving(int box)
 {
     // Taking the focus back passes the focus through other boxes; only the
     // box that was left bounces, so two wrong boxes cannot pull at each other.
@@ -222,4 +222,4 @@ void frmaldarb2::leaving(int box)
     m_takingFocusBack = false;
 }
 
-ZANBALAR_REGISTER_FORM(frmaldarb2);
+ZANBALAR_REGISTER_FORM(OrchardExercise, "frmaldarb2");

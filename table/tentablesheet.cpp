@@ -1,4 +1,4 @@
-#include "table/frmdarbprint.h"
+#include "table/tentablesheet.h"
 
 #include "app/lifecycle.h"
 #include "assets/pictures.h"
@@ -35,7 +35,7 @@ constexpr int frameHeight = 3615;
 
 } // namespace
 
-frmdarbprint::frmdarbprint()
+TenTableSheet::TenTableSheet()
     : TableSheet("frmdarbprint", "طباعة جدول الضرب", sheets::Sheet::Tens)
 {
     // The borders, at the very back; the sheet opens on layout 1.
@@ -78,4 +78,4 @@ frmdarbprint::frmdarbprint()
                {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8"});
 }
 
-ZANBALAR_REGISTER_FORM(frmdarbprint);
+ZANBALAR_REGISTER_FORM(TenTableSheet, "frmdarbprint");

@@ -1,4 +1,4 @@
-#include "table/frmaldarb1.h"
+#include "table/orchardlesson.h"
 
 #include "app/lifecycle.h"
 #include "app/numtext.h"
@@ -35,7 +35,7 @@ Ctl stripDigit(const char *strip, int k, bool shown)
 
 } // namespace
 
-frmaldarb1::frmaldarb1()
+OrchardLesson::OrchardLesson()
     : Form({.name = "frmaldarb1",
             .caption = "جدول الضرب اعداد /سندار زرنوفي",
             .back = windowBack,
@@ -127,7 +127,7 @@ frmaldarb1::frmaldarb1()
 }
 
 // Exactly one strip shows; the fruits strip only between the two choices.
-void frmaldarb1::showStrip(bool trees)
+void OrchardLesson::showStrip(bool trees)
 {
     for (int k = 0; k < stripLength; ++k) {
         label("Label2", k)->QWidget::setVisible(!trees);
@@ -135,7 +135,7 @@ void frmaldarb1::showStrip(bool trees)
     }
 }
 
-void frmaldarb1::chooseTrees(int k)
+void OrchardLesson::chooseTrees(int k)
 {
     label("Label10", 0)->setCaption(QString());
     if (k >= stripLength)
@@ -153,7 +153,7 @@ void frmaldarb1::chooseTrees(int k)
         l->setCaption(QString());
 }
 
-void frmaldarb1::chooseFruits(int k)
+void OrchardLesson::chooseFruits(int k)
 {
     if (k >= stripLength)
         return;
@@ -168,7 +168,7 @@ void frmaldarb1::chooseFruits(int k)
     button("Command1")->press();
 }
 
-void frmaldarb1::result()
+void OrchardLesson::result()
 {
     if (const auto p = orchard::product(label("Label2", equationNumber)->caption(),
                                         label("Label1", equationNumber)->caption())) {
@@ -178,7 +178,7 @@ void frmaldarb1::result()
     button("Command5")->press();
 }
 
-void frmaldarb1::explain()
+void OrchardLesson::explain()
 {
     if (const auto text = orchard::repeatedAddition(label("Label1", panelNumber)->caption(),
                                                     label("Label2", panelNumber)->caption(),
@@ -186,7 +186,7 @@ void frmaldarb1::explain()
         label("Label10", 0)->setCaption(*text);
 }
 
-void frmaldarb1::clearOrchard()
+void OrchardLesson::clearOrchard()
 {
     m_orchard.hideTrees();
     m_orchard.hideFruits();
@@ -198,4 +198,4 @@ void frmaldarb1::clearOrchard()
     m_orchard.nextFruitKind();
 }
 
-ZANBALAR_REGISTER_FORM(frmaldarb1);
+ZANBALAR_REGISTER_FORM(OrchardLesson, "frmaldarb1");

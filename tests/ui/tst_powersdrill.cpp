@@ -89,7 +89,7 @@ int inkIn(const QImage &page, const Control *c)
 
 } // namespace
 
-class tst_frmdarb1 : public QObject
+class tst_powersdrill : public QObject
 {
     Q_OBJECT
 
@@ -412,5 +412,5 @@ private slots:
     }
 };
 
-UITEST_MAIN(tst_frmdarb1)
-#include "tst_frmdarb1.moc"
+UITEST_MAIN(tst_powersdrill)
+#include "tst_powersdrill.moc"

@@ -1,4 +1,4 @@
-#include "table/frmdardprint2.h"
+#include "table/squaresheet.h"
 
 #include "app/lifecycle.h"
 #include "assets/pictures.h"
@@ -24,7 +24,7 @@ constexpr unsigned headerBand = 0xE0E0E0;
 
 } // namespace
 
-frmdardprint2::frmdardprint2()
+SquareSheet::SquareSheet()
     : TableSheet("frmdardprint2", "طباعة الجدول", sheets::Sheet::Square)
 {
     // The borders, at the very back; the square opens on layout 5.
@@ -66,4 +66,4 @@ frmdardprint2::frmdardprint2()
                {"Command1", "Command6", "Command5", "Command4", "Command7", "Command8", "Command3", "Command2"});
 }
 
-ZANBALAR_REGISTER_FORM(frmdardprint2);
+ZANBALAR_REGISTER_FORM(SquareSheet, "frmdardprint2");

@@ -5,13 +5,13 @@
 
 #include <QtGlobal>
 
-// The orchard exercise: the child types the number of trees, of fruits on
+// The orchard exercise, form frmaldarb2: the child types the number of trees, of fruits on
 // each tree and of all fruits, then the equation; two counters on timers
 // pick the next orchard.
-class frmaldarb2 : public ui::Form
+class OrchardExercise : public ui::Form
 {
 public:
-    frmaldarb2();
+    OrchardExercise();
 
     void opening() override;
 

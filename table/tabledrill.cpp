@@ -1,4 +1,4 @@
-#include "table/frmgadwal.h"
+#include "table/tabledrill.h"
 
 #include "app/lifecycle.h"
 #include "app/numtext.h"
@@ -83,7 +83,7 @@ const Font buttonFont = arial(12, true);
 
 } // namespace
 
-Frmgadwal::Frmgadwal()
+TableDrill::TableDrill()
     : Form({.name = "Frmgadwal",
             .caption = "جدول الضرب إعداد الاستاذ /سندار زرنوفي    ",
             .back = page,
@@ -112,7 +112,7 @@ Frmgadwal::Frmgadwal()
 
 // Graphic controls are listed from the back to the front; boxes, buttons and
 // the frame lie above all of them.
-void Frmgadwal::layOut()
+void TableDrill::layOut()
 {
     build({
         {.kind = Kind::Shape, .name = "Shape2", .left = 60, .top = 1200, .width = 1635, .height = 1395,
@@ -217,7 +217,7 @@ void Frmgadwal::layOut()
 
 // 100 dots, and the two covers in the page colour in front of them, the row
 // cover frontmost.
-void Frmgadwal::layOutDotArray()
+void TableDrill::layOutDotArray()
 {
     for (int i = 0; i < dotarray::dotCount; ++i) {
         const dotarray::Box d = dotarray::dot(i);
@@ -233,7 +233,7 @@ void Frmgadwal::layOutDotArray()
 }
 
 // Back (Command12), Esc and exit (Command7) are the template's.
-void Frmgadwal::bindActions()
+void TableDrill::bindActions()
 {
     on(Event::Click, "Command1", [this](int) { newProblems(); });
     on(Event::Click, "Command2", [this](int) { generalProblems(5); });
@@ -248,21 +248,21 @@ void Frmgadwal::bindActions()
     on(Event::Click, "Command9", [this](int) { stepColumns(); });
 }
 
-void Frmgadwal::opening() { newProblems(); }
+void TableDrill::opening() { newProblems(); }
 
-double Frmgadwal::number(const char *name, int index) const
+double TableDrill::number(const char *name, int index) const
 {
     return numtext::value(label(QString::fromLatin1(name), index)->caption());
 }
 
-void Frmgadwal::writeKeys()
+void TableDrill::writeKeys()
 {
     for (int r = 0; r < tablerules::rowCount; ++r)
         m_drill.writeKey(r, drill::productText(label("Label1", 10 + r)->caption(), label("Label1", r)->caption()));
 }
 
 // New second factors; the first factors stay, so mixed tables stay mixed.
-void Frmgadwal::newProblems()
+void TableDrill::newProblems()
 {
     m_drill.setGradeEnabled(true);
     const double fast = number("Label3");
@@ -273,7 +273,7 @@ void Frmgadwal::newProblems()
 }
 
 // No table is chosen afterwards, but the marker stays where it was.
-void Frmgadwal::generalProblems(int tablesUpTo)
+void TableDrill::generalProblems(int tablesUpTo)
 {
     m_drill.setGradeEnabled(true);
     for (Control *option : array("Option1"))
@@ -284,7 +284,7 @@ void Frmgadwal::generalProblems(int tablesUpTo)
     newProblems();
 }
 
-void Frmgadwal::chooseTable(int k)
+void TableDrill::chooseTable(int k)
 {
     const int table = k + 1;
     for (int r = 0; r < tablerules::rowCount; ++r) {
@@ -297,7 +297,7 @@ void Frmgadwal::chooseTable(int k)
 }
 
 // Empties the boxes too; unlike the other drills it leaves grade as it is.
-void Frmgadwal::clearMarks()
+void TableDrill::clearMarks()
 {
     for (int r = 0; r < tablerules::rowCount; ++r)
         box("Text1", r)->clear();
@@ -305,7 +305,7 @@ void Frmgadwal::clearMarks()
 }
 
 // The key shows at the end, through Command5.
-void Frmgadwal::grade()
+void TableDrill::grade()
 {
     std::vector<drill::Item> items;
     for (int r = 0; r < tablerules::rowCount; ++r)
@@ -313,7 +313,7 @@ void Frmgadwal::grade()
     m_drill.grade(items);
 }
 
-void Frmgadwal::printQuestions()
+void TableDrill::printQuestions()
 {
     m_drill.printPage({.buttons = {std::begin(actionButtons), std::end(actionButtons)},
                        .blackOnWhite = [this] { blackOnWhite(); },
@@ -321,7 +321,7 @@ void Frmgadwal::printQuestions()
 }
 
 // The dot array never goes on paper: its dots hide and its covers turn white.
-void Frmgadwal::blackOnWhite()
+void TableDrill::blackOnWhite()
 {
     for (Control *c : array("Shape1"))
         static_cast<Shape *>(c)->setFillColor(rgb(white));
@@ -340,7 +340,7 @@ void Frmgadwal::blackOnWhite()
 }
 
 // The page colour comes back from the colour store.
-void Frmgadwal::screenColours()
+void TableDrill::screenColours()
 {
     const QColor pageColour = shape("Shape6")->fillColor();
     for (Control *c : array("Shape1"))
@@ -362,13 +362,13 @@ void Frmgadwal::screenColours()
 }
 
 // The sheet may not be there; the drill closes either way.
-void Frmgadwal::openTableSheet()
+void TableDrill::openTableSheet()
 {
     Windows::open(QStringLiteral("frmdarbprint"));
     Windows::close(this);
 }
 
-void Frmgadwal::stepRows()
+void TableDrill::stepRows()
 {
     Button *rows = button("Command8");
     const int n = dotarray::nextCount(numtext::value(rows->caption()));
@@ -376,7 +376,7 @@ void Frmgadwal::stepRows()
     shape("Shape5")->setHeightTw(dotarray::rowCoverHeight(n));
 }
 
-void Frmgadwal::stepColumns()
+void TableDrill::stepColumns()
 {
     Button *columns = button("Command9");
     const int m = dotarray::nextCount(numtext::value(columns->caption()));
@@ -384,4 +384,4 @@ void Frmgadwal::stepColumns()
     shape("Shape4")->setWidthTw(dotarray::columnCoverWidth(m));
 }
 
-ZANBALAR_REGISTER_FORM(Frmgadwal);
+ZANBALAR_REGISTER_FORM(TableDrill, "Frmgadwal");
