@@ -63,4 +63,20 @@ std::optional<QString> padEntry(PadMode mode, const QString &digit, const QStrin
     return entered;
 }
 
+long long reduceDigits(const DigitLoop &loop, long long n)
+{
+    if (loop.step <= 0 || n < 0)
+        return n;
+    const auto place = [&](long long v) { return loop.place == DigitLoop::Units ? v % 10 : v % 100; };
+    const auto entry = [&](long long v) {
+        return loop.place == DigitLoop::Units ? place(v) > loop.bound : place(v) >= loop.bound;
+    };
+    bool go = entry(n);
+    while (go && place(n) >= loop.step) {
+        n -= loop.step;
+        go = loop.repeatAtLeast ? place(n) >= *loop.repeatAtLeast : entry(n);
+    }
+    return n;
+}
+
 } // namespace drill

@@ -55,4 +55,20 @@ int starToShow(const std::vector<bool> &shown, double right, double graded);
 enum class PadMode { Prepend, ReplaceAndAdvance };
 std::optional<QString> padEntry(PadMode mode, const QString &digit, const QString &text, int maxLength);
 
+// The digit-reduction loop of the lessons without carrying: while the
+// number's units digit is above the bound (units form), or its last two
+// digits are at least the bound (tens form), the step is subtracted. The
+// repeat test after each step is the entry test, unless the loop names
+// its own: the same place at least repeatAtLeast. A step is only taken
+// where it borrows from no higher place, so the loop always ends and the
+// number keeps its count of digits.
+struct DigitLoop {
+    enum Place { Units, Tens };
+    Place place = Units;
+    int bound = 0;
+    int step = 1;
+    std::optional<int> repeatAtLeast;
+};
+long long reduceDigits(const DigitLoop &loop, long long n);
+
 } // namespace drill

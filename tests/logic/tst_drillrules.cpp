@@ -6,6 +6,7 @@
 using namespace drill;
 
 Q_DECLARE_METATYPE(drill::CounterRule)
+Q_DECLARE_METATYPE(drill::DigitLoop)
 
 class tst_drillrules : public QObject
 {
@@ -127,6 +128,36 @@ private slots:
         QCOMPARE(padEntry(PadMode::ReplaceAndAdvance, "7", "3", 1), std::optional<QString>("7"));
     }
 
+
+    // The digit-reduction loop, with the bounds and steps the drills give it.
+    void digitLoop_data()
+    {
+        QTest::addColumn<DigitLoop>("loop");
+        QTest::addColumn<long long>("drawn");
+        QTest::addColumn<long long>("reduced");
+        const DigitLoop units42{DigitLoop::Units, 4, 2};
+        const DigitLoop units33atLeast3{DigitLoop::Units, 3, 3, 3};
+        QTest::newRow("36 -> 34, 4 is not above 4") << units42 << 36LL << 34LL;
+        QTest::newRow("units at the bound untouched") << units42 << 44LL << 44LL;
+        QTest::newRow("136 -> 134 -> 132 (units 3, 2)") << DigitLoop{DigitLoop::Units, 3, 2} << 136LL << 132LL;
+        QTest::newRow("138 -> 135 -> 132 (repeat at least 3)") << units33atLeast3 << 138LL << 132LL;
+        QTest::newRow("106 -> 103 -> 100 (repeat at least 3)") << units33atLeast3 << 106LL << 100LL;
+        QTest::newRow("109 -> ... -> 100") << units33atLeast3 << 109LL << 100LL;
+        QTest::newRow("103 not entered: 3 is not above 3") << units33atLeast3 << 103LL << 103LL;
+        QTest::newRow("without the repeat test 106 stops at 103") << DigitLoop{DigitLoop::Units, 3, 3} << 106LL << 103LL;
+        QTest::newRow("tens 40, 20: 146 -> 126") << DigitLoop{DigitLoop::Tens, 40, 20} << 146LL << 126LL;
+        QTest::newRow("tens 40, 20: 132 untouched") << DigitLoop{DigitLoop::Tens, 40, 20} << 132LL << 132LL;
+        QTest::newRow("tens 50, 30: 290 -> 260 -> 230") << DigitLoop{DigitLoop::Tens, 50, 30} << 290LL << 230LL;
+        QTest::newRow("tens 30, 20: 199 -> 179 -> 159 -> 139 -> 119") << DigitLoop{DigitLoop::Tens, 30, 20} << 199LL << 119LL;
+        QTest::newRow("never borrows: 12 with units 0, 3") << DigitLoop{DigitLoop::Units, 0, 3} << 12LL << 12LL;
+    }
+    void digitLoop()
+    {
+        QFETCH(DigitLoop, loop);
+        QFETCH(long long, drawn);
+        QFETCH(long long, reduced);
+        QCOMPARE(reduceDigits(loop, drawn), reduced);
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_drillrules)
