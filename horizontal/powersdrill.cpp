@@ -4,64 +4,32 @@
 #include "app/numtext.h"
 #include "drill/rows.h"
 #include "horizontal/powers.h"
+#include "horizontal/problemrows.h"
 
 using namespace ui;
+using problemrows::equals;
+using problemrows::keyLabel;
+using problemrows::times;
 namespace rows = drill::rows;
 
 namespace {
 
 constexpr unsigned green = 0x008000;
 constexpr unsigned darkGreen = 0x004000;
-constexpr unsigned white = 0xFFFFFF;
-constexpr unsigned yellow = 0xFFFF00;
 
-// Row r reads from the right: Label1(r) x Label1(5 + r) = Text1(r). Rows 0
-// to 2 have the big number first, rows 3 and 4 the lesson factor.
-constexpr int bigLabel[powers::rows] = {0, 1, 2, 8, 9};
-constexpr int factorLabel[powers::rows] = {5, 6, 7, 3, 4};
-
+// The lesson factors open on lesson 0's; the opening action draws the rest.
 Ctl factor(int index, int left, int top, int width, int height, bool bold = true)
 {
-    return {.kind = Kind::Label, .name = "Label1", .index = index, .left = left, .top = top, .width = width,
-            .height = height, .caption = index >= 3 && index <= 7 ? "10" : "", .fore = white,
-            .font = arial(20.25, bold), .align = Align::Center};
+    return problemrows::factor(index, left, top, width, height, index >= 3 && index <= 7 ? "10" : "", bold);
 }
-
-Ctl keyLabel(int index, int left, int top, int width, int height)
-{
-    return {.kind = Kind::Label, .name = "Label1", .index = index, .left = left, .top = top, .width = width,
-            .height = height, .fore = white, .font = arial(20.25, true), .align = Align::Center, .visible = false};
-}
-
-Ctl times(int index, int left, int top, int width = 435, int height = 615)
-{
-    return {.kind = Kind::Label, .name = "Label2", .index = index, .left = left, .top = top, .width = width,
-            .height = height, .caption = "×", .fore = yellow, .font = arial(20.25), .align = Align::Right};
-}
-
-Ctl equals(int index, int left, int top)
-{
-    return {.kind = Kind::Label, .name = "Label2", .index = index, .left = left, .top = top, .width = 435,
-            .height = 615, .caption = "=", .fore = yellow, .font = arial(24), .align = Align::Right};
-}
-
 Ctl answerBox(int r, int left, int top, int width, int height)
 {
-    return {.kind = Kind::Text, .name = "Text1", .index = r, .left = left, .top = top, .width = width,
-            .height = height, .fore = yellow, .back = darkGreen, .font = arial(20.25, true),
-            .align = Align::Center, .maxLength = 6};
+    return problemrows::answerBox(r, left, top, width, height, darkGreen);
 }
-
-Ctl rule(int index, int top)
-{
-    return {.kind = Kind::Line, .name = "Line1", .index = index, .left = 2880, .top = top, .width = 8760,
-            .height = top, .fore = white};
-}
-
+Ctl rule(int index, int top) { return problemrows::rule(index, 2880, 8760, top); }
 Ctl pushButton(const char *name, int left, int top, int width, int height, const char *caption, double points)
 {
-    return {.kind = Kind::Button, .name = name, .left = left, .top = top, .width = width, .height = height,
-            .caption = caption, .back = green, .font = arial(points, true)};
+    return problemrows::pushButton(name, left, top, width, height, caption, points, green);
 }
 
 } // namespace
@@ -107,7 +75,7 @@ PowersDrill::PowersDrill()
 
         pushButton("Command10", 9000, 1260, 2775, 555, "طباعة الصفحة", 18),
         {.kind = Kind::Frame, .name = "Frame1", .left = 9000, .top = 1920, .width = 2835, .height = 3615,
-         .caption = "اختر احد الدروس   ", .fore = white, .back = green},
+         .caption = "اختر احد الدروس   ", .fore = 0xFFFFFF, .back = green},
         rows::lesson(0, "الضرب × 10", 2295, darkGreen),
         rows::lesson(1, "الضرب × 100", 2295, darkGreen),
         rows::lesson(2, "الضرب ×1000", 2295, darkGreen),
@@ -120,8 +88,7 @@ PowersDrill::PowersDrill()
         pushButton("Command3", 600, 2640, 1395, 495, "مسح الدرجات", 12),
         pushButton("Command2", 120, 5760, 2595, 495, "رجوع", 12),
         pushButton("Command7", 120, 6240, 2595, 495, "خروج", 12),
-        {.kind = Kind::Button, .name = "Command4", .left = 3600, .top = 1440, .width = 615, .height = 435,
-         .caption = "مسح", .visible = false, .graphical = false},
+        problemrows::clearMarksButton(3600, 1440),
 
         rows::nameLine(6840, 960, 2775, 375, arial(14.25)),
         rows::padDigit(0, 7920, 240, green), rows::padDigit(1, 7920, 240, green),
@@ -130,10 +97,8 @@ PowersDrill::PowersDrill()
         rows::padDigit(6, 7920, 240, green), rows::padDigit(7, 7920, 240, green),
         rows::padDigit(8, 7920, 240, green), rows::padDigit(9, 7920, 240, green),
 
-        {.kind = Kind::Label, .name = "Label3", .left = 4560, .top = 1440, .width = 675, .height = 435,
-         .caption = "0", .visible = false},
-        {.kind = Kind::Label, .name = "Label4", .left = 5520, .top = 1440, .width = 675, .height = 435,
-         .caption = "7", .visible = false},
+        problemrows::counter("Label3", 4560, 1440, "0"),
+        problemrows::counter("Label4", 5520, 1440, "7"),
         {.kind = Kind::Timer, .name = "Timer1", .interval = 300},
         {.kind = Kind::Timer, .name = "Timer2", .interval = 1000},
 
@@ -156,21 +121,16 @@ PowersDrill::PowersDrill()
     setTabOrder({"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Frame1", "Command6", "Command1",
                  "Command7", "Command2", "Command10", "Command3"});
 
-    m_drill.bind({.fast = powers::fastCounter,
-                  .slow = powers::slowCounter,
-                  .key = {10, 11, 12, 13, 14},
-                  .marks = {{0, 5}, {1, 6}, {2, 7}, {3, 8}, {4, 9}},
-                  .back = "Command2",
-                  .backBringsMenu = true});
+    m_drill.bind(problemrows::setup(powers::fastCounter, powers::slowCounter, true));
     // An answer box gives back the window's colour as it is now.
     m_pad.bind({.mode = drill::PadMode::Prepend, .boxes = {"Text1"}, .normalColour = [this] { return backColor(); }});
 
     on(Event::Click, "Command1", [this](int) { newProblems(); });
     on(Event::Click, "Option1", [this](int k) { chooseLesson(k); });
-    on(Event::Click, "Command4", [this](int) { clearMarks(); });
-    on(Event::Click, "Command6", [this](int) { grade(); });
+    on(Event::Click, "Command4", [this](int) { m_rows.clearMarks(); });
+    on(Event::Click, "Command6", [this](int) { m_rows.grade(); });
     on(Event::Click, "Command3", [this](int) { m_drill.clearScores(true); });
-    on(Event::Click, "Command10", [this](int) { printPage(); });
+    on(Event::Click, "Command10", [this](int) { m_rows.printPage(); });
 }
 
 void PowersDrill::opening()
@@ -178,14 +138,9 @@ void PowersDrill::opening()
     button("Command1")->press();
 }
 
-Label *PowersDrill::bigNumber(int row) const { return label("Label1", bigLabel[row]); }
-Label *PowersDrill::lessonFactor(int row) const { return label("Label1", factorLabel[row]); }
-
 void PowersDrill::newProblems()
 {
-    const powers::Row big = powers::bigNumbers(numtext::roundHalfEven(numtext::value(label("Label3")->caption())));
-    for (int r = 0; r < powers::rows; ++r)
-        bigNumber(r)->setCaption(numtext::text(big[size_t(r)]));
+    m_rows.setBigNumbers(powers::bigNumbers(numtext::roundHalfEven(numtext::value(label("Label3")->caption()))));
     button("Command4")->press();
     // Lesson 5 draws its factors afresh: choosing it again runs its action.
     if (m_drill.chosenLesson() == 5) {
@@ -199,65 +154,9 @@ void PowersDrill::chooseLesson(int k)
     m_drill.hideKey();
     m_drill.chooseLesson(k);
     const long long s = numtext::roundHalfEven(numtext::value(label("Label4")->caption()));
-    const powers::Row factors = powers::lessonFactors(k, s);
-    for (int r = 0; r < powers::rows; ++r)
-        lessonFactor(r)->setCaption(numtext::text(factors[size_t(r)]));
-    writeKey();
+    m_rows.setFactors(powers::lessonFactors(k, s));
+    m_rows.writeKey();
     button("Command4")->press();
-}
-
-void PowersDrill::writeKey()
-{
-    for (int r = 0; r < powers::rows; ++r)
-        m_drill.writeKey(r, drill::productText(label("Label1", r)->caption(), label("Label1", 5 + r)->caption()));
-}
-
-void PowersDrill::clearMarks()
-{
-    for (int r = 0; r < powers::rows; ++r)
-        box("Text1", r)->clear();
-    m_drill.clearMarks();
-    m_drill.setGradeEnabled(true);
-    writeKey();
-}
-
-void PowersDrill::grade()
-{
-    std::vector<drill::Item> items;
-    for (int r = 0; r < powers::rows; ++r)
-        items.push_back({.right = drill::sameAsKey(box("Text1", r)->text(), m_drill.key(r)), .marks = r});
-    m_drill.grade(items);
-}
-
-void PowersDrill::printPage()
-{
-    const auto recolour = [this](unsigned panel, unsigned factors, unsigned signs, unsigned text) {
-        shape("Shape1")->setFillColor(rgb(panel));
-        for (int i = 0; i < 15; ++i)
-            label("Label1", i)->setForeColor(rgb(factors));
-        for (int i = 0; i < 10; ++i)
-            label("Label2", i)->setForeColor(rgb(signs));
-        for (int r = 0; r < powers::rows; ++r)
-            box("Text1", r)->setForeColor(rgb(text));
-    };
-    m_drill.printPage({
-        .buttons = {"Command1", "Command2", "Command3", "Command6", "Command7", "Command10"},
-        .blackOnWhite =
-            [=, this] {
-                recolour(0xFFFFFF, 0x000000, 0x000000, 0x000000);
-                for (int r = 0; r < powers::rows; ++r)
-                    box("Text1", r)->setBackColor(rgb(0xFFFFFF));
-            },
-        .screenColours =
-            [=, this] {
-                recolour(0x000000, white, yellow, yellow);
-                // The screen colour is read back from the first lesson.
-                const QColor screen = option("Option1", 0)->backColor();
-                for (int r = 0; r < powers::rows; ++r)
-                    box("Text1", r)->setBackColor(screen);
-                setBackColor(screen);
-            },
-    });
 }
 
 ZANBALAR_REGISTER_FORM(PowersDrill, "frmdarb1");

@@ -3,6 +3,7 @@
 #include "app/form.h"
 #include "drill/drill.h"
 #include "drill/pad.h"
+#include "horizontal/problemrows.h"
 
 // The powers-of-ten drill, form frmdarb1: five rows multiplying a number by 10, 100, 1000
 // or a multiple of 10 or 100, six lessons, answers typed or entered with
@@ -17,14 +18,8 @@ public:
 private:
     void newProblems();
     void chooseLesson(int k);
-    void clearMarks();
-    void writeKey();
-    void grade();
-    void printPage();
-
-    ui::Label *bigNumber(int row) const;
-    ui::Label *lessonFactor(int row) const;
 
     drill::Drill m_drill{*this};
     drill::DigitPad m_pad{*this};
+    problemrows::Rows m_rows{*this, m_drill};
 };

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/form.h"
+#include "drill/drill.h"
+
+#include <array>
+
+// The five problem rows that the powers-of-ten drill and the horizontal
+// drill share. Row r reads from the right: Label1(r) x Label1(5 + r) =
+// Text1(r), with its key in Label1(10 + r) and its marks Image1(r) (wrong)
+// and Image1(5 + r) (right). The control rows give what every such row has
+// in common; the actions are the two windows' clear marks, grade and print
+// page, which differ only in data.
+namespace problemrows {
+
+constexpr int rows = 5;
+using Numbers = std::array<long long, rows>;
+
+// In rows 0 to 2 the big number comes first, in rows 3 and 4 the other factor.
+constexpr int bigLabel[rows] = {0, 1, 2, 8, 9};
+constexpr int factorLabel[rows] = {5, 6, 7, 3, 4};
+
+// Factors: white bold 20.25-point Arial, centred; Label1(3) is regular in both windows.
+ui::Ctl factor(int index, int left, int top, int width, int height, const char *caption = "", bool bold = true);
+// Label1(10 + r): the key, hidden until a grading.
+ui::Ctl keyLabel(int index, int left, int top, int width, int height, const char *caption = "");
+// Label2(r) "x" and Label2(5 + r) "=", yellow, right-aligned.
+ui::Ctl times(int index, int left, int top, int width = 435, int height = 615);
+ui::Ctl equals(int index, int left, int top);
+// Text1(r): yellow on the window's colour, six characters at most.
+ui::Ctl answerBox(int r, int left, int top, int width, int height, unsigned back);
+// Line1(index): a white rule between two rows.
+ui::Ctl rule(int index, int left, int right, int top);
+// A graphical push button in bold Arial.
+ui::Ctl pushButton(const char *name, int left, int top, int width, int height, const char *caption,
+                   double points, unsigned back);
+// Command4 "مسح": clear marks, hidden, standard look.
+ui::Ctl clearMarksButton(int left, int top);
+// Label3 or Label4: a hidden counter.
+ui::Ctl counter(const char *name, int left, int top, const char *caption, std::optional<ui::Font> font = {});
+
+// The template's binding for five rows: key Label1(10..14), marks by row.
+drill::Setup setup(drill::CounterRule fast, drill::CounterRule slow, bool backBringsMenu);
+
+// The window's actions over its five rows.
+class Rows
+{
+public:
+    Rows(ui::Form &form, drill::Drill &drill) : m_form(form), m_drill(drill) {}
+
+    // The rows' big numbers and their other factors, by row, as plain decimal text.
+    void setBigNumbers(const Numbers &big);
+    void setFactors(const Numbers &factors);
+
+    // Label1(10 + r) = Label1(r) x Label1(5 + r), as plain decimal text.
+    void writeKey();
+    // Boxes emptied, key and marks hidden, grade enabled, the key written.
+    void clearMarks();
+    // Each row right when its trimmed answer is the key's text.
+    void grade();
+    // The print lists of both windows; the screen colour comes back from Option1(0).
+    void printPage();
+
+private:
+    void recolour(unsigned panel, unsigned labels, unsigned signs, unsigned text);
+
+    ui::Form &m_form;
+    drill::Drill &m_drill;
+};
+
+} // namespace problemrows
