@@ -1,9 +1,10 @@
-#include "uitest.h"
+#include "rowdrills.h"
 
 #include "app/numtext.h"
 
 using namespace ui;
 using uitest::shown;
+using namespace rowdrills;
 
 namespace {
 
@@ -11,81 +12,6 @@ const QColor red = rgb(0xFF0000);
 const QColor darkGreen = rgb(0x004000);
 
 Form *openDrill() { return uitest::open("frmdarb1"); }
-
-// The five rows as the child reads them, from the right.
-QStringList problems(Form *f)
-{
-    QStringList out;
-    for (int r = 0; r < 5; ++r)
-        out << f->label("Label1", r)->caption() + " × " + f->label("Label1", 5 + r)->caption();
-    return out;
-}
-
-QStringList keys(Form *f)
-{
-    QStringList out;
-    for (int r = 0; r < 5; ++r)
-        out << f->label("Label1", 10 + r)->caption();
-    return out;
-}
-
-void answer(Form *f, const QStringList &texts)
-{
-    for (int r = 0; r < 5; ++r)
-        f->box("Text1", r)->setText(texts.value(r));
-}
-
-// Grades a set with `right` of its five answers right, then asks for the next set.
-void gradeWith(Form *f, int right)
-{
-    QStringList texts = keys(f);
-    for (int r = right; r < 5; ++r)
-        texts[r] = "x";
-    answer(f, texts);
-    f->button("Command6")->press();
-    f->button("Command1")->press();
-}
-
-
-
-QString score(Form *f) { return f->label("Label5")->caption() + "/" + f->label("Label6")->caption(); }
-
-// Everything a child could see of the window, control by control.
-QStringList snapshot(Form *f)
-{
-    QStringList out{QStringLiteral("window %1").arg(f->backColor().name())};
-    for (QObject *o : f->findChildren<QObject *>()) {
-        auto *c = dynamic_cast<Control *>(o);
-        if (!c)
-            continue;
-        out << uitest::describe(c);
-    }
-    return out;
-}
-
-int pixelsOf(const QImage &page, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < page.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
-        for (int x = 0; x < page.width(); ++x)
-            n += (line[x] & 0xFFFFFF) == (colour & 0xFFFFFF);
-    }
-    return n;
-}
-
-// Dark pixels in a control's box on the printed page.
-int inkIn(const QImage &page, const Control *c)
-{
-    const double scale = page.width() / double(px(11880));
-    const QRect box(int(px(c->leftTw()) * scale), int(px(c->topTw()) * scale), int(px(c->widthTw()) * scale),
-                    int(px(c->heightTw()) * scale));
-    int n = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            n += qGray(page.pixel(x, y)) < 96;
-    return n;
-}
 
 } // namespace
 
