@@ -769,6 +769,28 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
         }
     }
 
+    // The horizontal drill: a one-digit factor from 2 to 9 in every row, and
+    // in the two lessons without carrying no digit times it reaches 10.
+    if (name == QLatin1String("frmdarb2")) {
+        static const int bigLabel[] = {0, 1, 2, 8, 9}, factorLabel[] = {5, 6, 7, 3, 4};
+        const OptionButton *l0 = f->option("Option1", 0), *l1 = f->option("Option1", 1);
+        const bool noCarry = (l0 && l0->value()) || (l1 && l1->value());
+        for (int r = 0; r < 5; ++r) {
+            const QString big = caption(f, "Label1", bigLabel[r]), d = caption(f, "Label1", factorLabel[r]);
+            const std::optional<long long> n = wholeNumber(big), k = wholeNumber(d);
+            if (!n || !k || *k < 2 || *k > 9 || *n < 10 || *n > 999) {
+                out << where(f, QStringLiteral("row %1 multiplies '%2' by '%3'").arg(r).arg(big, d));
+                continue;
+            }
+            if (noCarry)
+                for (QChar c : big)
+                    if (c.digitValue() * *k >= 10) {
+                        out << where(f, QStringLiteral("row %1: %2 x %3 carries in a lesson without carrying").arg(r).arg(big, d));
+                        break;
+                    }
+        }
+    }
+
     // The sheets show exactly one border.
     if (name == QLatin1String("frmdarbprint") || name == QLatin1String("frmdardprint2")) {
         int borders = 0;

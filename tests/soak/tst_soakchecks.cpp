@@ -222,6 +222,39 @@ private slots:
         expect("added 1 to the right count with 0 right marks");
     }
 
+    // The horizontal drill's own rules, each broken once in the real window.
+    void horizontalDrill()
+    {
+        Form *f = open("frmdarb2");
+        if (!f)
+            QSKIP("the horizontal drill is not built");
+        clean();
+        // The fast counter steps by 35.
+        const QHash<QString, QString> counters = m_checker->counters(f);
+        f->label("Label3")->setCaption("1");
+        QVERIFY(m_checker->checkTick(f, "Timer1", counters).join(u'\n').contains("from '0' to '1', not '35'"));
+        f->label("Label3")->setCaption("0");
+        // Pad digits go into the red box only.
+        QCOMPARE(f->box("Text1", 0)->backColor(), rgb(0xFF0000));
+        const soak::Checker::Boxes boxes = soak::Checker::boxes(f);
+        f->box("Text1", 3)->setText("7");
+        QVERIFY(m_checker->checkPadClick(f, 7, boxes).join(u'\n').contains("changed Text1(3) from '' to '7', not the active Text1(0)"));
+        f->box("Text1", 3)->clear();
+        clean();
+        // Five right of five earns a star.
+        for (int r = 0; r < 5; ++r)
+            f->box("Text1", r)->setText(f->label("Label1", 10 + r)->caption());
+        f->button("Command6")->press();
+        f->image("Image7", 0)->Control::setVisible(false);
+        expect("5 over 5 after 0 stars shows 0 stars, not 1");
+        // Each key is the product of its row.
+        f->label("Label1", 13)->setCaption("40");
+        expect("row 3: key '40' for 3 x 13");
+        // Lesson 0 never carries.
+        f->label("Label1", 0)->setCaption("35");
+        expect("row 0: 35 x 2 carries");
+    }
+
     void reopenedAlike()
     {
         Form *f = open("SoakProbe");
