@@ -53,6 +53,15 @@ inline QStringList snapshot(ui::Form *f)
     return out;
 }
 
+// A snapshot as it stands after a printout: the counts turn from white to yellow.
+inline QStringList withYellowCounts(QStringList lines)
+{
+    for (QString &s : lines)
+        if (s.startsWith("Label5 ") || s.startsWith("Label6 "))
+            s.replace("fore=#ffffff", "fore=#ffff00");
+    return lines;
+}
+
 inline int pixelsOf(const QImage &page, QRgb colour)
 {
     int n = 0;

@@ -358,11 +358,7 @@ private slots:
         QVERIFY(inkIn(page, f->label("Label5")) > 50);      // the count
 
         // On screen: as before, but for the counts, now yellow.
-        QStringList expected = before;
-        for (QString &s : expected)
-            if (s.startsWith("Label5 ") || s.startsWith("Label6 "))
-                s.replace("fore=#ffffff", "fore=#ffff00");
-        QCOMPARE(snapshot(f), expected);
+        QCOMPARE(snapshot(f), withYellowCounts(before));
         for (int r = 0; r < 5; ++r)
             QVERIFY(f->box("Text1", r)->backColor() != red);
     }

@@ -253,11 +253,7 @@ private slots:
 
         // On screen: as before, but for the counts, now yellow.
         QStringList after = snapshot(f);
-        QStringList expected = before;
-        for (QString &s : expected)
-            if (s.startsWith("Label5 ") || s.startsWith("Label6 "))
-                s.replace("fore=#ffffff", "fore=#ffff00");
-        QCOMPARE(after, expected);
+        QCOMPARE(after, withYellowCounts(before));
         QCOMPARE(f->label("Label5")->foreColor(), rgb(0xFFFF00));
         for (int r = 0; r < 5; ++r)
             QVERIFY(f->box("Text1", r)->backColor() != red);
