@@ -79,4 +79,18 @@ long long reduceDigits(const DigitLoop &loop, long long n)
     return n;
 }
 
+std::optional<long long> digitRowValue(const std::vector<QString> &unitsFirst)
+{
+    if (unitsFirst.size() > 18)
+        return std::nullopt;   // beyond a long long
+    long long value = 0, place = 1;
+    for (const QString &digit : unitsFirst) {
+        if (digit.size() != 1 || digit.at(0) < u'0' || digit.at(0) > u'9')
+            return std::nullopt;
+        value += (digit.at(0).unicode() - u'0') * place;
+        place *= 10;
+    }
+    return value;
+}
+
 } // namespace drill

@@ -71,4 +71,9 @@ struct DigitLoop {
 };
 long long reduceDigits(const DigitLoop &loop, long long n);
 
+// A row of digit boxes read as one number by place value, units first.
+// Every box must hold one digit; a box the problem does not need is given
+// as "0". No value when a box is empty or holds anything else.
+std::optional<long long> digitRowValue(const std::vector<QString> &unitsFirst);
+
 } // namespace drill

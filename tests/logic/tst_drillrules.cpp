@@ -158,6 +158,27 @@ private slots:
         QFETCH(long long, reduced);
         QCOMPARE(reduceDigits(loop, drawn), reduced);
     }
+
+    // A product row read by place value, units first.
+    void digitRows_data()
+    {
+        QTest::addColumn<QStringList>("unitsFirst");
+        QTest::addColumn<long long>("value");   // -1: no value
+        QTest::newRow("68 with hidden zeros") << QStringList{"8", "6", "0", "0"} << 68LL;
+        QTest::newRow("1122") << QStringList{"2", "2", "1", "1"} << 1122LL;
+        QTest::newRow("leading zeros count nothing") << QStringList{"0", "3", "0", "0"} << 30LL;
+        QTest::newRow("empty tens") << QStringList{"8", "", "0", "0"} << -1LL;
+        QTest::newRow("a letter") << QStringList{"8", "a", "0", "0"} << -1LL;
+        QTest::newRow("arabic-indic digit") << QStringList{QString::fromUtf8("٨"), "6"} << -1LL;
+        QTest::newRow("two characters") << QStringList{"12", "0"} << -1LL;
+    }
+    void digitRows()
+    {
+        QFETCH(QStringList, unitsFirst);
+        QFETCH(long long, value);
+        const std::optional<long long> got = digitRowValue({unitsFirst.begin(), unitsFirst.end()});
+        QCOMPARE(got.value_or(-1), value);
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_drillrules)

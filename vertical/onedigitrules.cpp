@@ -1,0 +1,156 @@
+#include "vertical/onedigitrules.h"
+
+#include "app/numtext.h"
+
+namespace onedigit {
+
+namespace {
+
+// ((counter + add) mod modulus) + base. A fixed number is mod 1.
+struct Formula {
+    int add;
+    int modulus;
+    int base;
+    long long of(long long counter) const
+    {
+        const long long r = (counter + add) % modulus;
+        return (r < 0 ? r + modulus : r) + base;
+    }
+};
+
+using Row = std::array<Formula, problems>;
+
+constexpr Row fixed(int a, int b, int c, int d, int e, int f)
+{
+    return {{{0, 1, a}, {0, 1, b}, {0, 1, c}, {0, 1, d}, {0, 1, e}, {0, 1, f}}};
+}
+
+// From the fast counter, problems 1 to 6.
+constexpr Row multiplicandRows[lessons] = {
+    {{{26, 39, 10}, {15, 30, 10}, {3, 19, 10}, {11, 19, 10}, {19, 40, 10}, {8, 19, 10}}},
+    {{{26, 280, 110}, {15, 340, 150}, {3, 280, 100}, {11, 90, 130}, {19, 350, 120}, {6, 130, 105}}},
+    {{{26, 86, 10}, {15, 81, 10}, {3, 83, 10}, {11, 79, 10}, {19, 90, 10}, {6, 85, 10}}},
+    {{{230, 111, 164}, {120, 90, 250}, {310, 200, 116}, {111, 340, 360}, {410, 310, 324}, {154, 300, 124}}},
+    {{{201, 93, 30}, {235, 645, 143}, {30, 199, 50}, {311, 462, 120}, {80, 263, 10}, {215, 154, 70}}},
+};
+
+// From the slow counter, problems 1 to 6.
+constexpr Row multiplierRows[lessons] = {
+    fixed(2, 3, 4, 3, 2, 4),
+    fixed(3, 2, 3, 4, 2, 4),
+    {{{0, 8, 2}, {2, 8, 2}, {5, 8, 2}, {0, 7, 3}, {3, 8, 2}, {1, 8, 2}}},
+    {{{0, 8, 2}, {0, 7, 2}, {2, 8, 2}, {7, 8, 2}, {3, 8, 2}, {4, 8, 2}}},
+    {{{0, 8, 2}, {0, 7, 2}, {5, 8, 2}, {1, 7, 3}, {2, 8, 2}, {4, 8, 2}}},
+};
+
+using drill::DigitLoop;
+
+// Problems 1 to 5 share the horizontal drill's rows 0 to 4, problem 3's
+// repeat test included; problem 6 is this window's own.
+const DigitLoop unitsLoops[2][problems] = {
+    {{DigitLoop::Units, 4, 2}, {DigitLoop::Units, 3, 2}, {DigitLoop::Units, 2, 2}, {DigitLoop::Units, 3, 3},
+     {DigitLoop::Units, 4, 3}, {DigitLoop::Units, 2, 2}},
+    {{DigitLoop::Units, 3, 2}, {DigitLoop::Units, 4, 2}, {DigitLoop::Units, 3, 3, 3}, {DigitLoop::Units, 2, 3},
+     {DigitLoop::Units, 4, 3}, {DigitLoop::Units, 2, 2}},
+};
+const DigitLoop tensLoops[problems] = {
+    {DigitLoop::Tens, 40, 20}, {DigitLoop::Tens, 50, 30}, {DigitLoop::Tens, 40, 30},
+    {DigitLoop::Tens, 30, 20}, {DigitLoop::Tens, 40, 20}, {DigitLoop::Tens, 30, 20},
+};
+
+int known(int lesson) { return lesson >= 0 && lesson < lessons ? lesson : 0; }
+
+} // namespace
+
+Set openingSet()
+{
+    return {{{34, 2}, {21, 3}, {12, 4}, {13, 3}, {23, 2}, {22, 4}}};
+}
+
+std::array<long long, problems> drawnMultiplicands(int lesson, long long f)
+{
+    std::array<long long, problems> out{};
+    for (int p = 0; p < problems; ++p)
+        out[size_t(p)] = multiplicandRows[known(lesson)][size_t(p)].of(f);
+    return out;
+}
+
+std::array<long long, problems> multipliers(int lesson, long long s)
+{
+    std::array<long long, problems> out{};
+    for (int p = 0; p < problems; ++p)
+        out[size_t(p)] = multiplierRows[known(lesson)][size_t(p)].of(s);
+    return out;
+}
+
+std::vector<DigitLoop> loopsOf(int lesson, int problem)
+{
+    if (problem < 0 || problem >= problems)
+        return {};
+    switch (known(lesson)) {
+    case 0: return {unitsLoops[0][problem]};
+    case 1: return {unitsLoops[1][problem], tensLoops[problem]};
+    default: return {};
+    }
+}
+
+Set problemSet(int lesson, long long f, long long s)
+{
+    const auto drawn = drawnMultiplicands(lesson, f);
+    const auto factor = multipliers(lesson, s);
+    Set out{};
+    for (int p = 0; p < problems; ++p)
+        out[size_t(p)] = {drawn[size_t(p)], factor[size_t(p)]};
+    // Every units loop runs before any tens loop; each works on its own
+    // problem, so problem by problem gives the same numbers.
+    for (int p = 0; p < problems; ++p)
+        for (const DigitLoop &loop : loopsOf(lesson, p))
+            out[size_t(p)].multiplicand = drill::reduceDigits(loop, out[size_t(p)].multiplicand);
+    return out;
+}
+
+Shown shownBoxes(int lesson, long long product)
+{
+    switch (known(lesson)) {
+    case 0: return {false, false};
+    case 1: return {true, false};
+    case 2: return {product >= 100, false};
+    case 3: return {true, product >= 1000};
+    default: return {product >= 100, product >= 1000};
+    }
+}
+
+bool boxShown(int lesson, int place, long long product)
+{
+    const Shown s = shownBoxes(lesson, product);
+    switch (place) {
+    case 2: return s.hundreds;
+    case 3: return s.thousands;
+    default: return true;
+    }
+}
+
+int nextBox(int i, const std::function<bool(int)> &shown)
+{
+    if (i < 0 || i >= boxes)
+        return i;
+    if (i == boxes - 1)
+        return 0;
+    // The last problem's tens and hundreds lead nowhere else: the focus
+    // stays on the last shown box.
+    if (i >= boxes - 3)
+        return shown(i + 1) ? i + 1 : i;
+    if (shown(i + 1))
+        return i + 1;
+    if (shown(i + 2))
+        return i + 2;
+    // Past a tens box with both higher boxes hidden: the next units box.
+    return shown(i + 3) ? i + 3 : i;
+}
+
+QString keptText(const QString &text)
+{
+    return numtext::readsAsNumber(text) ? text : QString();
+}
+
+} // namespace onedigit
