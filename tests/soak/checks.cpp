@@ -58,7 +58,7 @@ const std::vector<WindowRule> &rules()
         {"frmdarb2", {{"Label3", -1, "Timer1", 0, 35, 560, 0}, {"Label4", -1, "Timer2", 7, 1, 50, 1}}, 5, true,
          {{"Text1", 6}}, Pad::Prepend},
         {"frmdarb3", {{"Label3", -1, "Timer1", 0, 13, 562, 0}, {"Label4", -1, "Timer2", 7, 1, 50, 1}}, 6, false,
-         {}, Pad::Replace},
+         {{"Text2", 1}}, Pad::Replace},
         {"frmdarb4", {{"Label3", -1, "Timer1", 0, 17, 9000, 1}, {"Label4", -1, "Timer2", 7, 3, 490, 1}}, 0, false,
          {{"Text1", 1}, {"Text2", 1}}, Pad::Replace},
         {"frmaldarb2", {{"Label1", 1, "Timer1", 2, 1, 9, 0}, {"Label1", 2, "Timer2", 3, 1, 9, 0}}, 0, false,
@@ -73,6 +73,30 @@ const WindowRule *ruleFor(const QString &name)
         if (name == QLatin1String(w.name))
             return &w;
     return nullptr;
+}
+
+// The answer rows of the column drills: Label1 elements of the factors and
+// the key, the digit boxes units first, and the Image1 marks (-1: none).
+struct DigitRowRule {
+    const char *window;
+    int multiplicand, multiplier, key;
+    std::vector<std::pair<const char *, int>> boxes;
+    int wrong = -1, right = -1;
+};
+
+const std::vector<DigitRowRule> &digitRowRules()
+{
+    static const std::vector<DigitRowRule> r = [] {
+        std::vector<DigitRowRule> out;
+        // frmdarb3: problem p owns Text2(4p) to Text2(4p + 3).
+        const int tops[] = {0, 1, 2, 8, 9, 16}, bottoms[] = {5, 6, 7, 3, 4, 17};
+        for (int p = 0; p < 6; ++p)
+            out.push_back({"frmdarb3", tops[p], bottoms[p], 10 + p,
+                           {{"Text2", 4 * p}, {"Text2", 4 * p + 1}, {"Text2", 4 * p + 2}, {"Text2", 4 * p + 3}},
+                           p, 6 + p});
+        return out;
+    }();
+    return r;
 }
 
 // Every value a counter can hold: its opening value and all it ticks to.
@@ -233,6 +257,101 @@ Marks marksOf(Form *f)
 } // namespace
 
 QList<Control *> controlsOf(Form *form) { return indexOf(form).all; }
+
+QList<DigitRow> digitRows(Form *form)
+{
+    QList<DigitRow> out;
+    for (const DigitRowRule &r : digitRowRules()) {
+        if (form->formName() != QLatin1String(r.window))
+            continue;
+        DigitRow row;
+        row.multiplicand = form->label("Label1", r.multiplicand);
+        row.multiplier = form->label("Label1", r.multiplier);
+        row.key = form->label("Label1", r.key);
+        for (const auto &[name, index] : r.boxes)
+            row.boxes << form->box(QString::fromLatin1(name), index);
+        row.wrong = r.wrong >= 0 ? form->image("Image1", r.wrong) : nullptr;
+        row.right = r.right >= 0 ? form->image("Image1", r.right) : nullptr;
+        if (row.key && !row.boxes.contains(nullptr))
+            out << row;
+    }
+    return out;
+}
+
+namespace {
+
+// What the boxes of a row read as, units first, a hidden box as its "0";
+// none when a shown box is empty or holds anything but one digit.
+std::optional<long long> rowValue(const DigitRow &row)
+{
+    long long value = 0, place = 1;
+    for (TextBox *b : row.boxes) {
+        const QString t = b->isHidden() ? QStringLiteral("0") : b->text();
+        if (t.size() != 1 || t.at(0) < u'0' || t.at(0) > u'9')
+            return std::nullopt;
+        value += (t.at(0).unicode() - u'0') * place;
+        place *= 10;
+    }
+    return value;
+}
+
+QString rowText(const DigitRow &row)
+{
+    QStringList texts;
+    for (TextBox *b : row.boxes)
+        texts.prepend(b->isHidden() ? QStringLiteral("(%1)").arg(b->text()) : QStringLiteral("'%1'").arg(b->text()));
+    return texts.join(u' ');
+}
+
+// The column drills: hidden boxes hold "0" and never have the focus, the
+// focused box is the red one and every other box has the lesson frame's
+// colour, keys are products and show with the marks, and a grading marks
+// each row by what its boxes read.
+void checkColumns(Form *f, bool graded, QStringList &out)
+{
+    const QList<DigitRow> rows = digitRows(f);
+    if (rows.isEmpty())
+        return;
+    const Frame *frame = f->frame("Frame1");
+    for (const DigitRow &row : rows)
+        for (TextBox *b : row.boxes) {
+            if (b->isHidden() && b->text() != QLatin1String("0"))
+                out << where(f, QStringLiteral("hidden %1 holds '%2', not '0'").arg(b->key(), b->text()));
+            if (b->isHidden() && f->focusWidget() == b)
+                out << where(f, QStringLiteral("the focus is in the hidden %1").arg(b->key()));
+            if (QApplication::focusWidget() == b && b->backColor() != red)
+                out << where(f, QStringLiteral("%1 has the focus but is not red").arg(b->key()));
+            if (frame && b->backColor() != red && (b->backColor() != frame->backColor() || b->foreColor() != yellow))
+                out << where(f, QStringLiteral("%1 in %2 on %3, not yellow on the lesson frame's %4")
+                                    .arg(b->key(), b->foreColor().name(), b->backColor().name(), frame->backColor().name()));
+        }
+    for (const DigitRow &row : rows) {
+        const bool marked = (row.wrong && row.wrong->visible()) || (row.right && row.right->visible());
+        if (row.multiplicand && row.multiplier) {
+            const std::optional<double> a = numtext::read(row.multiplicand->caption());
+            const std::optional<double> b = numtext::read(row.multiplier->caption());
+            if (!a || !b || row.key->caption() != numtext::text(*a * *b))
+                out << where(f, QStringLiteral("key %1 '%2' for '%3' x '%4'")
+                                    .arg(row.key->key(), row.key->caption(), row.multiplicand->caption(),
+                                         row.multiplier->caption()));
+        }
+        if (row.wrong && row.key->visible() != marked)
+            out << where(f, QStringLiteral("key %1 %2 while its marks are %3")
+                                .arg(row.key->key(), row.key->visible() ? QStringLiteral("shows") : QStringLiteral("hidden"),
+                                     marked ? QStringLiteral("shown") : QStringLiteral("hidden")));
+        if (graded && row.right) {
+            const std::optional<long long> v = rowValue(row);
+            const std::optional<double> key = numtext::read(row.key->caption());
+            const bool right = v && key && double(*v) == *key;
+            if (right != row.right->visible())
+                out << where(f, QStringLiteral("row %1 against key '%2' is marked %3")
+                                    .arg(rowText(row), row.key->caption(),
+                                         right ? QStringLiteral("wrong") : QStringLiteral("right")));
+        }
+    }
+}
+
+} // namespace
 
 QString describeControl(Control *c) { return uitest::describe(c); }
 
@@ -669,6 +788,7 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
         }
         int &most = m_coverage.maxStars[name];
         most = std::max(most, starCount);
+        checkColumns(f, prev && (*r != prev->right || *g != prev->graded) && (*r != 0 || *g != 0), out);
     }
 
     // The orchards: trees from place 0 up, fruits the same on every shown tree.

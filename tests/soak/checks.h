@@ -78,6 +78,17 @@ private:
     Coverage m_coverage;
 };
 
+// An answer row of a column drill: its factors (none where the key is no
+// product of two labels), its key, its digit boxes units first, its marks.
+struct DigitRow {
+    ui::Label *multiplicand = nullptr, *multiplier = nullptr;
+    ui::Label *key = nullptr;
+    QList<ui::TextBox *> boxes;
+    ui::Image *wrong = nullptr, *right = nullptr;
+};
+// Empty for a window that has none.
+QList<DigitRow> digitRows(ui::Form *form);
+
 // Every control of a window, in a stable order.
 QList<ui::Control *> controlsOf(ui::Form *form);
 QString fingerprint(ui::Form *form);

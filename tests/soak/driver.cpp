@@ -475,7 +475,10 @@ bool drillRows(Form *f)
     const QList<Control *> boxes = f->array("Text1");
     return f->button("Command6") && !boxes.isEmpty() && f->array("Label1").size() == 3 * boxes.size();
 }
-bool solvable(Form *f) { return drillRows(f) || f->formName() == QLatin1String("frmaldarb2"); }
+bool solvable(Form *f)
+{
+    return drillRows(f) || !digitRows(f).isEmpty() || f->formName() == QLatin1String("frmaldarb2");
+}
 } // namespace
 
 QString Driver::solve(Form *f)
@@ -494,6 +497,8 @@ QString Driver::solve(Form *f)
         return solveOrchard(f);
     if (drillRows(f))
         return solveDrill(f);
+    if (!digitRows(f).isEmpty())
+        return solveColumns(f);
     return clickControl(f);
 }
 
@@ -541,6 +546,53 @@ QString Driver::solveDrill(Form *f)
             break;
     }
     QString what = QStringLiteral("solve %1 of %2 rows in %3").arg(right).arg(rows).arg(f->formName());
+    if (Button *grade = f->button("Command6"); !f->isClosed() && grade && grade->isVisible() && m_rng.percent(70)) {
+        QTest::mouseClick(grade, Qt::LeftButton, {}, grade->rect().center());
+        what += QStringLiteral(" and grade");
+    }
+    return what;
+}
+
+// The products digit by digit from the units up, each box clicked and
+// then filled from the pad or typed, then often a grading.
+QString Driver::solveColumns(Form *f)
+{
+    if (Button *grade = f->button("Command6"), *fresh = f->button("Command1");
+        grade && !grade->isEnabled() && fresh && fresh->isVisible()) {
+        QTest::mouseClick(fresh, Qt::LeftButton, {}, fresh->rect().center());
+        return QStringLiteral("new problems in %1 to solve them").arg(f->formName());
+    }
+    const QList<DigitRow> rows = digitRows(f);
+    int right = 0;
+    for (const DigitRow &row : rows) {
+        if (m_rng.percent(10))
+            continue;
+        QString digits = row.key->caption();
+        std::reverse(digits.begin(), digits.end());   // units first
+        if (m_rng.percent(8))
+            digits = randomText(row.boxes.size());
+        else
+            ++right;
+        for (qsizetype place = 0; place < row.boxes.size() && !f->isClosed(); ++place) {
+            TextBox *box = row.boxes[place];
+            if (!box->isVisible())
+                continue;
+            const QChar c = place < digits.size() ? digits.at(place) : QChar(u'0');
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            Label *pad = c >= u'0' && c <= u'9' ? f->label("Label8", c.unicode() - u'0') : nullptr;
+            if (pad && pad->isVisible() && m_rng.percent(50)) {
+                const Checker::Boxes before = Checker::boxes(f);
+                QTest::mouseClick(pad, Qt::LeftButton, {}, pad->rect().center());
+                m_eventFindings << m_checker.checkPadClick(f, pad->index(), before);
+            } else {
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+                type(box, QString(c));
+            }
+        }
+        if (f->isClosed() || !m_eventFindings.isEmpty())
+            break;
+    }
+    QString what = QStringLiteral("solve %1 of %2 rows in %3").arg(right).arg(rows.size()).arg(f->formName());
     if (Button *grade = f->button("Command6"); !f->isClosed() && grade && grade->isVisible() && m_rng.percent(70)) {
         QTest::mouseClick(grade, Qt::LeftButton, {}, grade->rect().center());
         what += QStringLiteral(" and grade");

@@ -69,6 +69,7 @@ private:
     QString resize(ui::Form *form);
     QString solve(ui::Form *form);
     QString solveDrill(ui::Form *form);
+    QString solveColumns(ui::Form *form);
     QString solveOrchard(ui::Form *form);
 
     QString randomText(int length);

@@ -282,6 +282,63 @@ private slots:
         QVERIFY(m_checker->checkPadClick(f, 4, before).join(u' ').contains("not the active Text1(0)"));
     }
 
+    // The column drill's rules, each broken in a real frmdarb3.
+    void columnRules_data()
+    {
+        QTest::addColumn<QString>("broken");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("hidden box") << "hidden" << "hidden Text2(2) holds '5', not '0'";
+        QTest::newRow("key") << "key" << "key Label1(13) '40' for '13' x '3'";
+        QTest::newRow("box colour") << "colour" << "Text2(9) in #ffff00 on #000040, not yellow on the lesson frame's #000080";
+        QTest::newRow("focus without red") << "focus" << "Text2(0) has the focus but is not red";
+        QTest::newRow("grading") << "grading" << "row (0) (0) '6' '8' against key '68' is marked wrong";
+    }
+    void columnRules()
+    {
+        QFETCH(QString, broken);
+        QFETCH(QString, named);
+        Form *f = open("frmdarb3");
+        if (!f)
+            QSKIP("the one-digit column drill is not built");
+        clean();
+        if (broken == "hidden") {
+            f->box("Text2", 2)->setText("5");
+        } else if (broken == "key") {
+            f->label("Label1", 13)->setCaption("40");
+        } else if (broken == "colour") {
+            f->box("Text2", 9)->setBackColor(f->backColor());
+        } else if (broken == "focus") {
+            f->box("Text2", 0)->setBackColor(f->frame("Frame1")->backColor());
+        } else {
+            // A right product whose grading shows the wrong mark.
+            f->box("Text2", 0)->setText("8");
+            f->box("Text2", 1)->setText("6");
+            f->button("Command6")->press();
+            f->image("Image1", 6)->Control::setVisible(false);
+            f->image("Image1", 0)->Control::setVisible(true);
+        }
+        expect(qPrintable(named));
+    }
+
+    void columnPad()
+    {
+        Form *f = open("frmdarb3");
+        if (!f)
+            QSKIP("the one-digit column drill is not built");
+        QCOMPARE(soak::digitRows(f).size(), 6);
+        QCOMPARE(soak::digitRows(f)[3].key->caption(), QStringLiteral("39"));
+        soak::Checker::Boxes before = soak::Checker::boxes(f);
+        QCOMPARE(before.red, QStringLiteral("Text2(0)"));
+        uitest::click(f->label("Label8", 8));
+        QVERIFY(m_checker->checkPadClick(f, 8, before).isEmpty());
+        clean();
+        // A pad that wrote the box it moved to as well.
+        before = soak::Checker::boxes(f);
+        uitest::click(f->label("Label8", 6));
+        f->box("Text2", 4)->setText("6");
+        QVERIFY(m_checker->checkPadClick(f, 6, before).join(u' ').contains("changed Text2(4) from '' to '6', not the active Text2(1)"));
+    }
+
     void printRestores()
     {
         Form *f = open("frmdarb1");
