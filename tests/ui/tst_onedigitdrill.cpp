@@ -3,7 +3,11 @@
 #include "app/numtext.h"
 
 using namespace ui;
+using uitest::inkIn;
+using uitest::pixelsOf;
 using uitest::shown;
+using uitest::snapshot;
+using uitest::withYellowCounts;
 
 namespace {
 
@@ -91,39 +95,6 @@ void setCounters(Form *f, const char *fast, const char *slow)
 {
     f->label("Label3")->setCaption(fast);
     f->label("Label4")->setCaption(slow);
-}
-
-QStringList snapshot(Form *f)
-{
-    QStringList out{QStringLiteral("window %1").arg(f->backColor().name())};
-    for (QObject *o : f->findChildren<QObject *>())
-        if (auto *c = dynamic_cast<Control *>(o))
-            out << uitest::describe(c);
-    return out;
-}
-
-int pixelsOf(const QImage &page, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < page.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
-        for (int x = 0; x < page.width(); ++x)
-            n += (line[x] & 0xFFFFFF) == (colour & 0xFFFFFF);
-    }
-    return n;
-}
-
-// Pixels in a control's box on the printed page: dark ones, or any not white.
-int inkIn(const QImage &page, const Control *c, bool anyColour = false)
-{
-    const double scale = page.width() / double(px(11880));
-    const QRect box(int(px(c->leftTw()) * scale), int(px(c->topTw()) * scale), int(px(c->widthTw()) * scale),
-                    int(px(c->heightTw()) * scale));
-    int n = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            n += anyColour ? QColor(page.pixel(x, y)) != QColor(Qt::white) : qGray(page.pixel(x, y)) < 96;
-    return n;
 }
 
 } // namespace
@@ -454,13 +425,10 @@ private slots:
 
         // On screen: as before, but for the counts, now yellow, and the
         // fraction bar, now white.
-        QStringList expected = before;
-        for (QString &s : expected) {
-            if (s.startsWith("Label5 ") || s.startsWith("Label6 "))
-                s.replace("fore=#ffffff", "fore=#ffff00");
+        QStringList expected = withYellowCounts(before);
+        for (QString &s : expected)
             if (s.startsWith("Line1(5) "))
                 s.replace("line #00c000", "line #ffffff");
-        }
         const QStringList after = snapshot(f);
         QCOMPARE(after, expected);
         f->button("Command10")->press();

@@ -119,6 +119,52 @@ inline QString describe(ui::Control *c)
     return s;
 }
 
+// Everything a child could see of a window, control by control.
+inline QStringList snapshot(ui::Form *f)
+{
+    QStringList out{QStringLiteral("window %1").arg(f->backColor().name())};
+    for (QObject *o : f->findChildren<QObject *>())
+        if (auto *c = dynamic_cast<ui::Control *>(o))
+            out << describe(c);
+    return out;
+}
+
+// A drill's snapshot as it stands after a printout: the counts turn from
+// white to yellow.
+inline QStringList withYellowCounts(QStringList lines)
+{
+    for (QString &s : lines)
+        if (s.startsWith("Label5 ") || s.startsWith("Label6 "))
+            s.replace("fore=#ffffff", "fore=#ffff00");
+    return lines;
+}
+
+// Pixels of exactly this colour on a printed page.
+inline int pixelsOf(const QImage &page, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            n += (line[x] & 0xFFFFFF) == (colour & 0xFFFFFF);
+    }
+    return n;
+}
+
+// Pixels in a control's box on its window's printed page: dark ones, or
+// with anyColour every one that is not white.
+inline int inkIn(const QImage &page, const ui::Control *c, bool anyColour = false)
+{
+    const double scale = page.width() / double(c->form()->width());
+    const QRect box(int(ui::px(c->leftTw()) * scale), int(ui::px(c->topTw()) * scale),
+                    int(ui::px(c->widthTw()) * scale), int(ui::px(c->heightTw()) * scale));
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            n += anyColour ? QColor(page.pixel(x, y)) != QColor(Qt::white) : qGray(page.pixel(x, y)) < 96;
+    return n;
+}
+
 // Place and size in twips.
 inline QRect place(ui::Control *c) { return QRect(c->leftTw(), c->topTw(), c->widthTw(), c->heightTw()); }
 
