@@ -3,9 +3,11 @@
 #include "app/form.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QValidator>
 
 namespace ui {
 
@@ -133,6 +135,85 @@ void Label::mouseReleaseEvent(QMouseEvent *e)
 // A quick second click is still a click: a child tapping "0" twice means two zeros.
 void Label::mouseDoubleClickEvent(QMouseEvent *) {}
 
+// ---- Button and OptionButton faces
+
+namespace {
+
+const QColor edgeLight = rgb(0xFFFFFF);
+const QColor edgeDark = rgb(0x000000);
+const QColor edgeShadow = rgb(0x808080);
+const QColor edgeLit = rgb(0xDFDFDF);
+
+// The face in exactly its colour, then a two-pixel edge: raised, or
+// sunken while pressed or chosen.
+void drawFace(QPainter &p, const QRect &r, const QColor &face, bool sunken)
+{
+    p.fillRect(r, face);
+    const auto frame = [&p](const QRect &box, const QColor &topLeft, const QColor &bottomRight) {
+        p.setPen(topLeft);
+        p.drawLine(box.topLeft(), box.topRight());
+        p.drawLine(box.topLeft(), box.bottomLeft());
+        p.setPen(bottomRight);
+        p.drawLine(box.bottomLeft(), box.bottomRight());
+        p.drawLine(box.topRight(), box.bottomRight());
+    };
+    const QRect outer = r.adjusted(0, 0, -1, -1);
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    if (sunken) {
+        frame(outer, edgeShadow, edgeLight);
+        frame(inner, edgeDark, edgeLit);
+    } else {
+        frame(outer, edgeLight, edgeDark);
+        frame(inner, face, edgeShadow);
+    }
+}
+
+// One dot in two along a rectangle inside the face, as the desktop marks
+// the focus; the face between the dots keeps its colour.
+void drawFocus(QPainter &p, const QRect &r, const QColor &colour)
+{
+    const QRect f = r.adjusted(4, 4, -5, -5);
+    if (f.width() < 2 || f.height() < 2)
+        return;
+    QList<QPoint> dots;
+    for (int x = f.left(); x <= f.right(); x += 2)
+        dots << QPoint(x, f.top()) << QPoint(x, f.bottom());
+    for (int y = f.top(); y <= f.bottom(); y += 2)
+        dots << QPoint(f.left(), y) << QPoint(f.right(), y);
+    p.setPen(colour);
+    p.drawPoints(dots.constData(), int(dots.size()));
+}
+
+// The caption read from the right; a disabled one greyed and embossed.
+void drawCaption(QPainter &p, const QWidget &w, QRect r, const QString &text, const QColor &colour,
+                 Qt::Alignment align, bool sunken)
+{
+    if (text.isEmpty())
+        return;
+    r.adjust(3, 2, -3, -2);
+    if (sunken)
+        r.translate(1, 1);
+    p.setFont(w.font());
+    p.setLayoutDirection(Qt::RightToLeft);
+    const int flags = int(align | Qt::AlignVCenter | Qt::TextWordWrap);
+    if (!w.isEnabled()) {
+        p.setPen(edgeLight);
+        p.drawText(r.translated(1, 1), flags, text);
+        p.setPen(edgeShadow);
+    } else {
+        p.setPen(colour);
+    }
+    p.drawText(r, flags, text);
+}
+
+bool isEnter(const QKeyEvent *e)
+{
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+           && !(e->modifiers() & ~Qt::KeypadModifier);
+}
+
+} // namespace
+
 // ---- Button
 
 Button::Button(Form *form, QWidget *parent, const QString &name, int index)
@@ -148,29 +229,41 @@ void Button::setBackColor(const QColor &c)
     if (c == m_back)
         return;
     m_back = c;
-    restyle();
+    update();
 }
 
 void Button::setGraphical(bool graphical)
 {
     m_graphical = graphical;
-    restyle();
+    update();
 }
 
-void Button::restyle()
+// Painted here rather than by the style, whose focus and hover tints would
+// change the colour the window chose.
+void Button::paintEvent(QPaintEvent *e)
 {
-    if (!m_graphical || !m_back.isValid()) {
-        setStyleSheet(QString());
+    if (!graphical()) {
+        QPushButton::paintEvent(e);
         return;
     }
-    // A palette colour would be painted lighter; a style sheet with a border
-    // paints the face in exactly this colour.
-    const QString c = cssColor(m_back);
-    setStyleSheet(QStringLiteral(
-        "QPushButton{background-color:%1;border:2px outset %2;color:black;padding:0px;}"
-        "QPushButton:pressed{border-style:inset;}"
-        "QPushButton:disabled{color:#808080;}")
-                      .arg(c, cssColor(m_back.lighter(130))));
+    QPainter p(this);
+    const bool sunken = isDown();
+    drawFace(p, rect(), m_back, sunken);
+    drawCaption(p, *this, rect(), text(), Qt::black, Qt::AlignHCenter, sunken);
+    if (hasFocus())
+        drawFocus(p, rect(), Qt::black);
+}
+
+// Enter clicks at once, as it does a desktop's default button; a held key
+// clicks once.
+void Button::keyPressEvent(QKeyEvent *e)
+{
+    if (isEnter(e)) {
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 void Button::focusInEvent(QFocusEvent *e)
@@ -193,17 +286,16 @@ OptionButton::OptionButton(Form *form, QWidget *parent, const QString &name, int
     setObjectName(key());
     setCheckable(true);
     setAutoDefault(false);
+    connect(this, &QAbstractButton::toggled, this, [this] { updateTabStops(); });
 }
 
-void OptionButton::setBackColor(const QColor &c)
+QList<OptionButton *> OptionButton::group() const
 {
-    m_back = c;
-    const QString base = cssColor(c);
-    setStyleSheet(QStringLiteral(
-        "QPushButton{background-color:%1;border:2px outset %2;color:white;padding:0px;}"
-        "QPushButton:checked{border:2px inset %3;background-color:%4;}")
-                      .arg(base, cssColor(c.lighter(140)), cssColor(c.darker(160)),
-                           cssColor(c.darker(125))));
+    QList<OptionButton *> out;
+    if (QWidget *container = parentWidget())
+        out = container->findChildren<OptionButton *>(QString(), Qt::FindDirectChildrenOnly);
+    std::sort(out.begin(), out.end(), [](OptionButton *a, OptionButton *b) { return a->index() < b->index(); });
+    return out;
 }
 
 void OptionButton::setValue(bool chosen)
@@ -214,16 +306,82 @@ void OptionButton::setValue(bool chosen)
     }
     if (isChecked())
         return;
-    if (auto *container = parentWidget()) {
-        for (auto *other : container->findChildren<OptionButton *>(QString(), Qt::FindDirectChildrenOnly))
-            if (other != this)
-                other->setChecked(false);
-    }
+    for (OptionButton *other : group())
+        if (other != this)
+            other->setChecked(false);
     setChecked(true);
     fire(Event::Click);
 }
 
 void OptionButton::nextCheckState() { setValue(true); }
+
+void OptionButton::setInTabOrder(bool in)
+{
+    m_inTabOrder = in;
+    updateTabStops();
+}
+
+void OptionButton::updateTabStops()
+{
+    const QList<OptionButton *> options = group();
+    OptionButton *stop = nullptr;
+    for (OptionButton *o : options)
+        if (o->isChecked())
+            stop = o;
+    if (!stop && !options.isEmpty())
+        stop = options.first();
+    for (OptionButton *o : options)
+        o->setFocusPolicy(o == stop && o->m_inTabOrder ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void OptionButton::moveChoice(int step)
+{
+    QList<OptionButton *> options;
+    for (OptionButton *o : group())
+        if (o == this || (o->isVisible() && o->isEnabled()))
+            options << o;
+    const qsizetype n = options.size();
+    OptionButton *next = options[(options.indexOf(this) + step + n) % n];
+    if (next == this)
+        return;
+    next->setFocus(Qt::OtherFocusReason);
+    next->setValue(true);
+}
+
+void OptionButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const bool sunken = isChecked() || isDown();
+    drawFace(p, rect(), m_back, sunken);
+    drawCaption(p, *this, rect(), text(), m_fore, horizontal(m_align), sunken);
+    if (hasFocus())
+        drawFocus(p, rect(), m_fore);
+}
+
+// The arrows run along the group as its options stand, down and, read
+// from the right, leftwards; each step chooses.
+void OptionButton::keyPressEvent(QKeyEvent *e)
+{
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    int step = 0;
+    switch (e->key()) {
+    case Qt::Key_Down: step = 1; break;
+    case Qt::Key_Up: step = -1; break;
+    case Qt::Key_Left: step = rtl ? 1 : -1; break;
+    case Qt::Key_Right: step = rtl ? -1 : 1; break;
+    default: break;
+    }
+    if (step != 0 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        moveChoice(step);
+        return;
+    }
+    if (isEnter(e)) {
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
 
 void OptionButton::focusInEvent(QFocusEvent *e)
 {
@@ -239,11 +397,40 @@ void OptionButton::focusOutEvent(QFocusEvent *e)
 
 // ---- TextBox
 
+// Keeps typed and pasted text within the maximum length, as the toolkit's
+// own limit would, but leaves whole what an action writes. What the child
+// adds runs up to the caret, so the characters cut are the last added.
+class TextBox::Limit : public QValidator
+{
+public:
+    explicit Limit(TextBox *box) : QValidator(box), m_box(box) {}
+
+    State validate(QString &input, int &pos) const override
+    {
+        const int limit = m_box->m_maxLength;
+        if (m_box->m_writing || limit <= 0)
+            return Acceptable;
+        // A box an action filled past the limit takes nothing more.
+        const qsizetype allowed = std::max<qsizetype>(limit, m_box->m_last.size());
+        if (input.size() > allowed) {
+            const qsizetype excess = input.size() - allowed;
+            const qsizetype from = std::clamp<qsizetype>(pos - excess, 0, input.size() - excess);
+            input.remove(from, excess);
+            pos = int(from);
+        }
+        return Acceptable;
+    }
+
+private:
+    TextBox *m_box;
+};
+
 TextBox::TextBox(Form *form, QWidget *parent, const QString &name, int index)
     : QLineEdit(parent), Control(form, name, index)
 {
     setObjectName(key());
     setContextMenuPolicy(Qt::NoContextMenu);
+    setValidator(new Limit(this));
     restyle();
     connect(this, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (t == m_last)
@@ -305,11 +492,49 @@ void TextBox::focusOutEvent(QFocusEvent *e)
     form()->controlFocusOut(this, e->reason());
 }
 
+void TextBox::setText(const QString &text)
+{
+    // The toolkit's setText forgets the undo history; the limit lets it be.
+    m_writing = true;
+    QLineEdit::setText(text);
+    m_writing = false;
+}
+
+bool TextBox::holdsFocus() const
+{
+    const QWidget *w = window();
+    return w && w->focusWidget() == this;
+}
+
+// A press that did not keep the focus here places no caret, selects nothing
+// and is no click on this box.
+void TextBox::mousePressEvent(QMouseEvent *e)
+{
+    m_pressLanded = holdsFocus();
+    if (m_pressLanded)
+        QLineEdit::mousePressEvent(e);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent *e)
+{
+    if (m_pressLanded && holdsFocus())
+        QLineEdit::mouseMoveEvent(e);
+}
+
 void TextBox::mouseReleaseEvent(QMouseEvent *e)
 {
+    if (!m_pressLanded || !holdsFocus())
+        return;
     QLineEdit::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton)
         fire(Event::Click);
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    m_pressLanded = holdsFocus();
+    if (m_pressLanded)
+        QLineEdit::mouseDoubleClickEvent(e);
 }
 
 // ---- Image

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -102,7 +103,10 @@ private:
     Align m_align = Align::Left;
 };
 
-// A push button: in the graphical look its background is exactly its colour.
+// A push button: in the graphical look it paints its own face, exactly its
+// background colour in every state, with a raised or sunken edge and, while
+// it has the focus, a dotted rectangle inside the face. Enter presses it as
+// Space does.
 class Button : public QPushButton, public Control
 {
 public:
@@ -117,6 +121,7 @@ public:
     }
     QColor backColor() const { return m_back; }
     void setBackColor(const QColor &c);
+    bool graphical() const { return m_graphical && m_back.isValid(); }
     void setGraphical(bool graphical);
 
     // Setting the button's value: its click action runs now, to its end,
@@ -124,17 +129,21 @@ public:
     void press() { fire(Event::Click); }
 
 protected:
+    void paintEvent(QPaintEvent *e) override;
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void keyPressEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 
 private:
-    void restyle();
     QColor m_back;
     bool m_graphical = false;
 };
 
-// An option button in push-button look; the options of one container form a
-// group in which at most one is chosen.
+// An option button in push-button look, painted like a graphical button
+// and staying pressed while chosen. The options of one container form a
+// group in which at most one is chosen; in the tab order the group is one
+// stop, at its chosen option, and the arrow keys move the choice.
 class OptionButton : public QPushButton, public Control
 {
 public:
@@ -143,28 +152,55 @@ public:
 
     QString caption() const { return text(); }
     QColor backColor() const { return m_back; }
-    void setBackColor(const QColor &c);
+    void setBackColor(const QColor &c) { m_back = c; update(); }
+    QColor foreColor() const { return m_fore; }
+    void setForeColor(const QColor &c) { m_fore = c; update(); }
+    void setTextAlignment(Align a) { m_align = a; update(); }
 
     bool value() const { return isChecked(); }
     // Choosing runs the click action, once, when the option was not chosen;
     // un-choosing runs nothing.
     void setValue(bool chosen);
 
+    // The group's options in index order.
+    QList<OptionButton *> group() const;
+    // Whether the window's tab order reaches this group.
+    void setInTabOrder(bool in);
+
 protected:
     void nextCheckState() override;
+    void paintEvent(QPaintEvent *e) override;
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void keyPressEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 
 private:
+    void moveChoice(int step);
+    // Tab reaches the chosen option only, or the first when none is chosen.
+    void updateTabStops();
     QColor m_back;
+    QColor m_fore = Qt::black;
+    Align m_align = Align::Center;
+    bool m_inTabOrder = false;
 };
 
-// A single-line text box.
+// A single-line text box. Its maximum length limits what the child types
+// or pastes; text an action writes stays whole and starts a fresh undo
+// history. Only the box with the focus shows a caret or a selection.
 class TextBox : public QLineEdit, public Control
 {
 public:
     TextBox(Form *form, QWidget *parent, const QString &name, int index);
     QWidget *widget() override { return this; }
+
+    // These hide QLineEdit's own, which cut the text an action writes and
+    // keep the text an action erases in the undo history.
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int length) { m_maxLength = std::max(0, length); }
+    void setText(const QString &text);
+    void clear() { setText(QString()); }
+
 
     QColor foreColor() const { return m_fore; }
     void setForeColor(const QColor &c);
@@ -179,15 +215,25 @@ public:
 protected:
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
+    class Limit;
     void restyle();
+    // Whether the focus stayed here as the mouse came down: a focus-lost
+    // action elsewhere may have taken it straight back.
+    bool holdsFocus() const;
     QColor m_fore = Qt::black;
     QColor m_back = Qt::white;
     bool m_flat = false;
     bool m_border = true;
     QString m_last;
+    int m_maxLength = 0;
+    bool m_writing = false;
+    bool m_pressLanded = false;
 };
 
 // A picture at its natural size or stretched to its box.

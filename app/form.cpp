@@ -126,6 +126,8 @@ Control *Form::add(const Ctl &r)
         auto *o = new OptionButton(this, parent, name, r.index);
         o->setText(caption);
         o->setBackColor(r.back ? rgb(*r.back) : QColor(Qt::lightGray));
+        o->setForeColor(r.fore ? rgb(*r.fore) : QColor(Qt::black));
+        o->setTextAlignment(r.align);
         c = o;
         break;
     }
@@ -290,8 +292,10 @@ void Form::setTabOrder(std::initializer_list<const char *> keys)
             QList<OptionButton *> options = f->findChildren<OptionButton *>();
             std::sort(options.begin(), options.end(),
                       [](OptionButton *a, OptionButton *b) { return a->index() < b->index(); });
-            for (auto *o : options)
+            for (auto *o : options) {
                 m_tabChain.append(o);
+                o->setInTabOrder(true);
+            }
         } else {
             m_tabChain.append(c->widget());
         }
@@ -310,11 +314,37 @@ void Form::focusFirst()
 {
     for (QWidget *w : std::as_const(m_tabChain)) {
         const bool frameShown = w->parentWidget() == this || !w->parentWidget()->isHidden();
-        if (!w->isHidden() && w->isEnabled() && frameShown) {
+        if (!w->isHidden() && w->isEnabled() && frameShown && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }
     }
+}
+
+// The control with the focus is being hidden or disabled. The toolkit would
+// hand the focus to the next control in the tab order, which may be exit or
+// back: one Space more would end the program or close the window. Instead
+// no control keeps the focus, and the next Tab goes on from here.
+bool Form::focusNextPrevChild(bool next)
+{
+    QWidget *current = focusWidget();
+    if (current && current != this && (!current->isVisible() || !current->isEnabled())) {
+        m_resumeFrom = current;
+        current->clearFocus();
+        return true;
+    }
+    if (!current && m_resumeFrom) {
+        const qsizetype from = m_tabChain.indexOf(m_resumeFrom.data());
+        const qsizetype n = m_tabChain.size();
+        for (qsizetype k = 1; from >= 0 && k <= n; ++k) {
+            QWidget *w = m_tabChain[((next ? from + k : from - k) % n + n) % n];
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void Form::setBackColor(const QColor &c)
@@ -351,6 +381,7 @@ void Form::stopTimers()
 
 void Form::controlFocusIn(Control *control, Qt::FocusReason)
 {
+    m_resumeFrom = nullptr;
     if (control == m_focus)
         return;   // the window became active again: nothing moved inside it
     Control *old = m_focus;

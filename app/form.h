@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -119,6 +120,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QWidget *containerFor(const Ctl &row) const;
@@ -132,6 +134,8 @@ private:
     QList<QWidget *> m_tabChain;
     Button *m_cancel = nullptr;
     Control *m_focus = nullptr;
+    // The control that lost the focus by hiding or disabling: Tab goes on from it.
+    QPointer<QWidget> m_resumeFrom;
     bool m_closed = false;
 };
 

@@ -42,10 +42,7 @@ void DigitPad::click(int digit)
     TextBox *box = activeBox();
     if (!key || !box)
         return;
-    const std::optional<QString> text = padEntry(m_setup.mode, key->caption(), box->text(), box->maxLength());
-    if (!text)
-        return;
-    box->setText(*text);
+    box->setText(padEntry(m_setup.mode, key->caption(), box->text()));
     if (m_setup.mode == PadMode::ReplaceAndAdvance && m_setup.next)
         if (TextBox *next = m_setup.next(box))
             next->setFocus(Qt::OtherFocusReason);

@@ -15,11 +15,11 @@ QImage arrow() { return assets::arrowMarker(32); }
 QImage sun() { return assets::sunMarker(32); }
 } // namespace
 
-Ctl lesson(int k, const char *caption, int width, unsigned back)
+Ctl lesson(int k, const char *caption, int width, unsigned back, Align align)
 {
     return {.kind = Kind::Option, .name = "Option1", .index = k, .left = optionLeft, .top = optionTop(k),
             .width = width, .height = optionHeight, .caption = caption, .fore = 0xFFFFFF, .back = back,
-            .parent = "Frame1"};
+            .align = align, .parent = "Frame1"};
 }
 
 Ctl marker(Marker kind)

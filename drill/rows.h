@@ -11,7 +11,7 @@ namespace drill::rows {
 inline constexpr const char *nameCaption = "الاسم/    ...    ...   ...   ...";
 
 // Option1(k) in Frame1: push-button look, white caption, one per lesson.
-ui::Ctl lesson(int k, const char *caption, int width, unsigned back);
+ui::Ctl lesson(int k, const char *caption, int width, unsigned back, ui::Align align = ui::Align::Center);
 
 // Image2 in Frame1, at its opening place, at the icon's natural size.
 enum class Marker { Arrow, Sun };

@@ -53,14 +53,9 @@ int starToShow(const std::vector<bool> &shown, double right, double graded)
     return shown[size_t(last)] ? -1 : last;
 }
 
-std::optional<QString> padEntry(PadMode mode, const QString &digit, const QString &text, int maxLength)
+QString padEntry(PadMode mode, const QString &digit, const QString &text)
 {
-    if (mode == PadMode::ReplaceAndAdvance)
-        return digit;
-    const QString entered = digit + text;
-    if (maxLength > 0 && entered.size() > maxLength)
-        return std::nullopt;
-    return entered;
+    return mode == PadMode::ReplaceAndAdvance ? digit : digit + text;
 }
 
 long long reduceDigits(const DigitLoop &loop, long long n)

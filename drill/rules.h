@@ -48,12 +48,11 @@ bool earnsStar(double right, double graded);   // strictly above 0.7
 int starToShow(const std::vector<bool> &shown, double right, double graded);
 
 // What a pad digit makes of the active box's text. Prepend puts it in
-// front (the child enters the units first); replace puts it alone. A box
-// already at its maximum length takes no more in prepend mode: the toolkit
-// would otherwise cut off a digit the child entered before. No value: the
-// text stays as it is.
+// front (the child enters the units first); replace puts it alone. The
+// pad checks no length: a box's maximum length limits typing only, so a
+// seventh digit makes a seven-digit answer, graded as it stands.
 enum class PadMode { Prepend, ReplaceAndAdvance };
-std::optional<QString> padEntry(PadMode mode, const QString &digit, const QString &text, int maxLength);
+QString padEntry(PadMode mode, const QString &digit, const QString &text);
 
 // The digit-reduction loop of the lessons without carrying: while the
 // number's units digit is above the bound (units form), or its last two

@@ -177,7 +177,7 @@ void TableDrill::layOut()
          .caption = "اختر الجدول المطلوب", .fore = white, .back = 0x804000});
     for (int k = 0; k < tablerules::tableCount; ++k) {
         const QByteArray caption = k == 0 ? QByteArray("جدول  1") : "جدول " + QByteArray::number(k + 1);
-        add(drill::rows::lesson(k, caption.constData(), 1935, 0x800000));
+        add(drill::rows::lesson(k, caption.constData(), 1935, 0x800000, Align::Right));
     }
     add(drill::rows::marker(drill::rows::Marker::Arrow));
 

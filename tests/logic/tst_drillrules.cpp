@@ -120,12 +120,12 @@ private slots:
         // Prepend: the child enters the last digit first.
         QString text;
         for (const char *d : {"0", "6", "2"})
-            text = padEntry(PadMode::Prepend, d, text, 6).value();
+            text = padEntry(PadMode::Prepend, d, text);
         QCOMPARE(text, QStringLiteral("260"));
-        QCOMPARE(padEntry(PadMode::Prepend, "1", "abc", 6), std::optional<QString>("1abc"));
-        // A full box takes no more, rather than losing a digit.
-        QCOMPARE(padEntry(PadMode::Prepend, "1", "110000", 6), std::nullopt);
-        QCOMPARE(padEntry(PadMode::ReplaceAndAdvance, "7", "3", 1), std::optional<QString>("7"));
+        QCOMPARE(padEntry(PadMode::Prepend, "1", "abc"), QStringLiteral("1abc"));
+        // No length is checked: a seventh digit goes in front of six.
+        QCOMPARE(padEntry(PadMode::Prepend, "1", "110000"), QStringLiteral("1110000"));
+        QCOMPARE(padEntry(PadMode::ReplaceAndAdvance, "7", "3"), QStringLiteral("7"));
     }
 
 

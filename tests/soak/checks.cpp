@@ -639,9 +639,13 @@ QStringList Checker::afterEvent(bool tickEvent)
             s.markedRows = marksOf(f).marked;
         }
         s.counters = counters(f);
+        for (Control *c : controlsOf(f))
+            if (auto *t = dynamic_cast<TextBox *>(c))
+                s.boxLengths.insert(t->key(), t->text().size());
         next.append(s);
     }
     m_seen = next;
+    m_padEvent = false;
     return out;
 }
 
@@ -657,12 +661,16 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
         auto *t = dynamic_cast<TextBox *>(c);
         if (!t)
             continue;
-        if (t->maxLength() < t->text().size())
-            out << where(f, QStringLiteral("%1 holds %2 characters over its maximum %3").arg(t->key()).arg(t->text().size()).arg(t->maxLength()));
+        // The maximum length limits typing only: past it, a box grows by
+        // the digit pad alone.
+        const qsizetype before = prev ? prev->boxLengths.value(t->key(), 0) : 0;
+        const bool grewPast = t->text().size() > before && !m_padEvent;
+        if (t->maxLength() > 0 && t->maxLength() < t->text().size() && grewPast)
+            out << where(f, QStringLiteral("%1 grew to %2 characters over its maximum %3").arg(t->key()).arg(t->text().size()).arg(t->maxLength()));
         if (rule)
             for (const BoxRule &b : rule->boxes)
-                if (t->name() == QLatin1String(b.name) && t->text().size() > b.maxLength)
-                    out << where(f, QStringLiteral("%1 holds '%2', longer than %3").arg(t->key(), t->text()).arg(b.maxLength));
+                if (t->name() == QLatin1String(b.name) && t->text().size() > b.maxLength && grewPast)
+                    out << where(f, QStringLiteral("%1 grew to '%2', longer than %3").arg(t->key(), t->text()).arg(b.maxLength));
         if (t->backColor() == red)
             reds << t;
     }
@@ -1023,6 +1031,7 @@ Checker::Boxes Checker::boxes(Form *form)
 // prepend mode; with no red box nothing changes.
 QStringList Checker::checkPadClick(Form *form, int digit, const Boxes &before) const
 {
+    m_padEvent = true;
     QStringList out;
     const WindowRule *rule = ruleFor(form->formName());
     if (!rule || rule->pad == Pad::None || form->isClosed())
@@ -1039,13 +1048,7 @@ QStringList Checker::checkPadClick(Form *form, int digit, const Boxes &before) c
                                                                  : QStringLiteral(", not the active ") + before.red));
             continue;
         }
-        TextBox *box = nullptr;
-        for (Control *c : controlsOf(form))
-            if (c->key() == it.key())
-                box = dynamic_cast<TextBox *>(c);
-        QString want = rule->pad == Pad::Replace ? d : d + it.value();
-        if (box && box->maxLength() > 0 && want.size() > box->maxLength())
-            want = it.value();   // a full box takes no more
+        const QString want = rule->pad == Pad::Replace ? d : d + it.value();   // no length is checked
         if (now != want)
             out << where(form, QStringLiteral("pad %1 made the active %2 '%3' from '%4', not '%5'")
                                    .arg(d, it.key(), now, it.value(), want));

@@ -23,6 +23,7 @@ struct Seen {
     int stars = 0;
     int markedRows = 0;
     QHash<QString, QString> counters;   // counter key -> caption
+    QHash<QString, qsizetype> boxLengths;   // answer box key -> length of its text
 };
 
 struct Coverage {
@@ -76,6 +77,7 @@ private:
     QStringList m_pending;   // found outside afterEvent: at a show or a page
     QHash<QString, QStringList> m_openingState;   // window name -> fingerprint of its first opening
     Coverage m_coverage;
+    mutable bool m_padEvent = false;   // the event was a digit pad click
 };
 
 // An answer row of a column drill: its factors (none where the key is no

@@ -48,6 +48,10 @@ private slots:
         for (int k = 1; k < 9; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(focusColoured(menu), QStringList{column[k]});
+            // On screen too, with no tint over the focus colour.
+            const QImage face = menu->button(column[k])->grab().toImage();
+            QCOMPARE(QColor(face.pixel(6, 6)), rgb(0xFF80FF));
+            QCOMPARE(QColor(menu->button(column[k - 1])->grab().toImage().pixel(6, 6)), rgb(0xC000C0));
         }
         // The colours come from the hidden colour stores, read each time.
         menu->label("Label1")->setBackColor(rgb(0x123456));

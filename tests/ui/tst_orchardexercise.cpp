@@ -167,6 +167,42 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), e.box(next));
     }
 
+    // The box clicked while a wrong answer takes the focus back shows
+    // neither caret nor selection: one box looks active.
+    void oneActiveBox()
+    {
+        Exercise e;
+        uitest::click(e.box(4));
+        e.type("3");   // right: on to Text5
+        e.type("9");   // wrong
+        const QImage before = e.box(4)->grab().toImage();
+        uitest::click(e.box(4));
+        QCOMPARE(QApplication::focusWidget(), e.box(5));
+        QVERIFY(!e.box(4)->hasSelectedText());
+        QCOMPARE(e.box(4)->grab().toImage(), before);
+    }
+
+    // Ctrl+Z brings back nothing the window erased: a wrong answer it took
+    // back, or the last orchard's answers after "جديد".
+    void undoBringsBackNothingErased()
+    {
+        Exercise e;
+        uitest::click(e.box(1));
+        e.type("7");
+        uitest::click(e.box(2));
+        QCOMPARE(QApplication::focusWidget(), e.box(1));
+        QTest::keyClick(e.box(1), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.box(1)->text(), QString());
+        uitest::click(e.box(6));
+        e.type("12");
+        uitest::click(e.newOrchard());
+        for (int k = 1; k <= 6; ++k) {
+            uitest::click(e.box(k));
+            QTest::keyClick(e.box(k), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(e.box(k)->text(), QString());
+        }
+    }
+
     void swappedFactorsAreWrong()
     {
         Exercise e;

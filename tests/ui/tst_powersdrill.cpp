@@ -209,10 +209,13 @@ private slots:
         QCOMPARE(f->box("Text1", 1)->backColor(), red);
         uitest::click(f->label("Label8", 5));
         QCOMPARE(f->box("Text1", 1)->text(), QStringLiteral("5"));
-        // A full box takes no more digits, and loses none.
+        // The maximum length limits typing only: a seventh pad digit goes in
+        // front, and typing then adds nothing.
         f->box("Text1", 1)->setText("110000");
         uitest::click(f->label("Label8", 1));
-        QCOMPARE(f->box("Text1", 1)->text(), QStringLiteral("110000"));
+        QCOMPARE(f->box("Text1", 1)->text(), QStringLiteral("1110000"));
+        QTest::keyClick(f->box("Text1", 1), Qt::Key_9);
+        QCOMPARE(f->box("Text1", 1)->text(), QStringLiteral("1110000"));
         // After a button click no box is red and the pad does nothing.
         uitest::click(f->button("Command6"));
         QCOMPARE(f->box("Text1", 1)->backColor(), darkGreen);

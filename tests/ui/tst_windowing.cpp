@@ -160,6 +160,50 @@ private slots:
         QVERIFY(p->log.isEmpty());
     }
 
+    // A graphical button or option shows exactly its colour whatever state
+    // it is in; the focus is a dotted rectangle inside the face.
+    void faceKeepsItsColour_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("dotted");
+        for (const char *c : {"Command1", "Option1(1)", "Option1(0)"}) {
+            QTest::addRow("%s normal", c) << c << "normal" << false;
+            QTest::addRow("%s focused by Tab", c) << c << "tab" << true;
+            QTest::addRow("%s focused by a click", c) << c << "click" << true;
+            QTest::addRow("%s hovered", c) << c << "hover" << false;
+            QTest::addRow("%s pressed", c) << c << "pressed" << false;
+            QTest::addRow("%s disabled", c) << c << "disabled" << false;
+        }
+    }
+    void faceKeepsItsColour()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, state);
+        QFETCH(bool, dotted);
+        Probe *p = openProbe();
+        auto *b = p->findChild<QPushButton *>(control);
+        const QColor face = control == "Command1" ? rgb(0x008000) : rgb(0x004000);
+        if (state == "tab")
+            b->setFocus(Qt::TabFocusReason);
+        else if (state == "click")
+            QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(3, 3));
+        else if (state == "hover")
+            QTest::mouseMove(b, b->rect().center());
+        else if (state == "pressed")
+            b->setDown(true);
+        else if (state == "disabled")
+            b->setEnabled(false);
+        const QImage img = b->grab().toImage();
+        // Inside the edge, clear of the caption and of the focus rectangle.
+        for (const QPoint &at : {QPoint(6, 6), QPoint(img.width() - 8, 6), QPoint(img.width() - 8, img.height() - 8)})
+            QCOMPARE(QColor(img.pixel(at)), face);
+        // The focus rectangle: every other pixel along its top.
+        const QColor dot(img.pixel(12, 4)), gap(img.pixel(13, 4));
+        QCOMPARE(dot != face, dotted);
+        QCOMPARE(gap, face);
+    }
+
     void textChangedOnlyOnChange()
     {
         Probe *p = openProbe();
@@ -175,6 +219,73 @@ private slots:
         t->clear();
         t->insert("987654321");
         QCOMPARE(t->text(), QStringLiteral("9876"));
+    }
+
+    // What an action writes stays whole; typing never makes it longer.
+    void maximumLengthLimitsTypingOnly()
+    {
+        Probe *p = openProbe();
+        TextBox *t = p->box("Text1", 0);   // at most 4
+        t->setText("123456");
+        QCOMPARE(t->text(), QStringLiteral("123456"));
+        QCOMPARE(t->maxLength(), 4);
+        QTest::keyClicks(t, "7");
+        QCOMPARE(t->text(), QStringLiteral("123456"));
+        QTest::keyClick(t, Qt::Key_Backspace);
+        QTest::keyClicks(t, "8");
+        QCOMPARE(t->text(), QStringLiteral("12345"));
+        // Once the child has typed it shorter, the maximum holds again.
+        t->selectAll();
+        QTest::keyClicks(t, "9");
+        t->insert("87654321");
+        QCOMPARE(t->text(), QStringLiteral("9876"));
+    }
+
+    // Ctrl+Z never brings back what an action erased or replaced.
+    void actionTextStartsAFreshUndo_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::newRow("erased") << "";
+        QTest::newRow("replaced") << "5";
+    }
+    void actionTextStartsAFreshUndo()
+    {
+        QFETCH(QString, written);
+        Probe *p = openProbe();
+        TextBox *t = p->box("Text1", 0);
+        QTest::keyClicks(t, "12");
+        if (written.isEmpty())
+            t->clear();
+        else
+            t->setText(written);
+        QTest::keyClick(t, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(t->text(), written);
+        // What the child types after it can be undone as usual.
+        QTest::keyClicks(t, "3");
+        QTest::keyClick(t, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(t->text(), written);
+    }
+
+    // A focus-lost action that takes the focus back: the box clicked shows
+    // no caret or selection, and the click is not its own.
+    void onlyTheFocusedBoxIsActive()
+    {
+        Probe *p = openProbe();
+        TextBox *first = p->box("Text1", 0), *second = p->box("Text1", 1);
+        second->setText("42");
+        p->on(Event::LostFocus, "Text1", [first](int i) {
+            if (i == 0)
+                first->setFocus();
+        });
+        const QImage before = second->grab().toImage();
+        p->log.clear();
+        uitest::click(second);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QVERIFY(!second->hasSelectedText());
+        QVERIFY(!p->log.contains("click Text1 1"));
+        QTest::mouseDClick(second, Qt::LeftButton, {}, second->rect().center());
+        QVERIFY(!second->hasSelectedText());
+        QCOMPARE(second->grab().toImage(), before);
     }
 
     void escapePressesCancel()
