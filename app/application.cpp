@@ -19,10 +19,12 @@ void setUpApplication(QApplication &app)
     app.setLayoutDirection(Qt::RightToLeft);
     app.setQuitOnLastWindowClosed(false);   // the window lifecycle decides
 
-    // The windows name Arial and MS Sans Serif; Noto first so that Arabic
-    // never falls to a face that clips it.
-    const QStringList faces{QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Liberation Sans"),
-                            QStringLiteral("DejaVu Sans")};
+    // The windows name Arial and MS Sans Serif. Their Arabic is set in a
+    // Naskh, the hand children learn to read, whose UI cut is narrow enough
+    // to keep the captions at their sizes (semi-condensed where a caption is
+    // long); the Latin signs fall to Arial's metric twin.
+    const QStringList faces{QStringLiteral("Noto Naskh Arabic UI"), QStringLiteral("Liberation Sans"),
+                            QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("Arial"), faces);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), faces);
     // The dialog font, for controls whose window names none: a little

@@ -190,12 +190,14 @@ void drawCaption(QPainter &p, const QWidget &w, QRect r, const QString &text, co
 {
     if (text.isEmpty())
         return;
-    r.adjust(3, 2, -3, -2);
+    r.adjust(4, 2, -4, -2);   // the edge and a little air, as fitting a caption allows
     if (sunken)
         r.translate(1, 1);
     p.setFont(w.font());
     p.setLayoutDirection(Qt::RightToLeft);
-    const int flags = int(align | Qt::AlignVCenter | Qt::TextWordWrap);
+    // One line, as the caption was fitted; a wrap would drop its last word
+    // below the face.
+    const int flags = int(align | Qt::AlignVCenter | Qt::TextSingleLine);
     if (!w.isEnabled()) {
         p.setPen(edgeLight);
         p.drawText(r.translated(1, 1), flags, text);

@@ -29,20 +29,16 @@ QImage cachedImage(QImage (*draw)())
     return *it;
 }
 
-// The faces that stand in for the named ones run wider: a caption that
-// would not fit its button is set smaller rather than clipped.
+// The face that stands in for the named ones runs wider than theirs: a
+// caption that would not fit its control at its size is set semi-condensed,
+// and only then smaller, rather than clipped.
 void fitCaption(QWidget *w, const QString &caption, int inset)
 {
-    QFont f = w->font();
-    if (caption.isEmpty() || f.pixelSize() <= 0)
+    if (caption.isEmpty())
         return;
     const int room = w->width() - inset;
-    bool smaller = false;
-    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(caption) > room) {
-        f.setPixelSize(f.pixelSize() - 1);
-        smaller = true;
-    }
-    if (smaller)
+    const QFont f = fitFont(w->font(), [&](const QFontMetrics &fm) { return fm.horizontalAdvance(caption) <= room; });
+    if (f != w->font())
         w->setFont(f);
 }
 

@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QRect>
 #include <QString>
 #include <cmath>
+#include <functional>
 
 // Windows are laid out in twips: 15 twips to a pixel at 96 dpi. Fonts are
 // given in points and turned into pixels (pt x 4/3) so that nothing moves
@@ -37,8 +39,8 @@ inline QFont qfont(const Font &f)
     return font;
 }
 
-// The stand-ins for Arial and MS Sans Serif put Arabic first, and an Arabic
-// face runs taller and wider than the Arial the windows were laid out in.
+// The stand-ins for Arial and MS Sans Serif put an Arabic face first, whose
+// Latin digits and signs differ from the Arial the windows were laid out in.
 // Text without an Arabic letter is therefore set in Arial's metric twin.
 inline bool hasArabicLetters(const QString &text)
 {
@@ -60,6 +62,19 @@ inline QFont faceFor(QFont font, const QString &text)
         font.setFamilies({named});
     else
         font.setFamilies({named, QStringLiteral("Liberation Sans")});
+    return font;
+}
+
+// The largest font, up to the stated one, at which `fits` holds: the face's
+// own width at the stated size first, then the same size semi-condensed,
+// then smaller sizes; never below `smallest` pixels.
+inline QFont fitFont(QFont font, const std::function<bool(const QFontMetrics &)> &fits, int smallest = 8)
+{
+    if (font.pixelSize() <= 0 || fits(QFontMetrics(font)))
+        return font;
+    font.setStretch(QFont::SemiCondensed);
+    while (font.pixelSize() > smallest && !fits(QFontMetrics(font)))
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 

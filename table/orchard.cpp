@@ -160,15 +160,11 @@ void fitQuestions(std::initializer_list<QuestionRoom> rooms)
 {
     if (rooms.size() == 0)
         return;
-    QFont font = rooms.begin()->label->font();
-    const auto fits = [&] {
-        const QFontMetrics fm(font);
+    const QFont font = fitFont(rooms.begin()->label->font(), [&](const QFontMetrics &fm) {
         return std::all_of(rooms.begin(), rooms.end(), [&](const QuestionRoom &r) {
             return fm.horizontalAdvance(r.label->caption()) <= questionRoom(r);
         });
-    };
-    while (font.pixelSize() > 9 && !fits())
-        font.setPixelSize(font.pixelSize() - 1);
+    }, 9);
     for (const QuestionRoom &r : rooms)
         r.label->setFont(font);
 }

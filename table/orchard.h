@@ -48,9 +48,10 @@ private:
 };
 
 // The face standing in for Arial runs wider than the one these windows were
-// laid out for. The questions beside an orchard take the largest size, up to
-// their own, at which each fits on one line in its room, one size for all so
-// they read as one panel. leftTw: where the answer at its left ends.
+// laid out for. The questions beside an orchard take the largest font, up to
+// their own (semi-condensed before smaller), at which each fits on one line
+// in its room, one font for all so they read as one panel. leftTw: where the
+// answer at its left ends.
 struct QuestionRoom {
     ui::Label *label;
     int leftTw;

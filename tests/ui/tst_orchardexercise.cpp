@@ -78,9 +78,11 @@ private slots:
         QCOMPARE(lengths, (QList<int>{1, 1, 2, 1, 1, 2}));
         QVERIFY(!e.newOrchard()->isEnabled());
         QVERIFY(!f->button("Command1")->visible());
-        // Each question on one line, not running under the box at its left.
+        // Each question on one line, not running under the box at its left,
+        // at no less than 11 points.
         for (int k = 0; k < 3; ++k) {
             const Label *q = f->label("Label3", k);
+            QVERIFY(q->font().pixelSize() >= qfont(arial(11)).pixelSize());
             const int text = QFontMetrics(q->font()).horizontalAdvance(q->caption());
             QVERIFY(text <= q->width());
             QVERIFY(q->geometry().right() - text > e.box(k + 1)->geometry().right());
