@@ -4,6 +4,7 @@
 #include "assets/pictures.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 using namespace ui;
@@ -16,22 +17,18 @@ constexpr int bandTop[2] = {480, 4320};
 constexpr int lineStep = 360;
 constexpr int lineHeight = 405;
 
-// The lines of a table stand right-aligned on its column's right edge.
-constexpr int columnRight[10] = {10215, 8475, 6675, 4875, 3075, 10215, 8475, 6675, 4875, 3180};
-
-// A line's width as the page was drawn; longer lines reach further left.
-int lineWidth(int a, int b)
-{
-    if (a == 10)
-        return b == 10 ? 1785 : 1500;
-    if (b == 10)
-        return 1395;
-    return a * b < 10 ? 1215 : 1305;
-}
-
 constexpr int frameLeft[5] = {8760, 6960, 5160, 3360, 1440};
 constexpr int frameWidth[5] = {1695, 1695, 1695, 1695, 1815};
 constexpr int frameHeight = 3615;
+
+// The ten lines, as a block, stand as far from the frame's top as from its
+// bottom: as laid out the last one would hang past the frame.
+constexpr int blockLift = (lineStep * 9 + lineHeight - frameHeight) / 2;
+constexpr int lineTop(int band, int b) { return bandTop[band] + lineStep * (b - 1) - blockLift; }
+
+// Air between a table's widest line and its frame on either side: the first
+// and last lines stand where the frame's rounded corners close in.
+constexpr int cornerAir = 11;   // pixels
 
 } // namespace
 
@@ -48,23 +45,35 @@ TenTableSheet::TenTableSheet()
          .visible = false, .picture = assets::border3, .stretch = true},
     });
 
+    // A table's lines stand right-aligned on one edge, placed so that its
+    // widest line has the same air on both sides inside the frame; a table
+    // whose widest line would still reach the frame is set smaller.
     for (int a = 1; a <= 10; ++a) {
+        const int column = (a - 1) % 5;
+        const int room = px(frameWidth[column]) - 2 - 2 * cornerAir;
+        QStringList captions;
+        for (int b = 1; b <= 10; ++b)
+            captions << sheets::tableLine(a, b);
+        const QFont font = fitFont(faceFor(qfont(arial(18)), captions.first()), [&](const QFontMetrics &fm) {
+            return std::all_of(captions.begin(), captions.end(),
+                               [&](const QString &c) { return fm.horizontalAdvance(c) <= room; });
+        });
+        const QFontMetricsF metrics(font);
+        double widest = 0;
+        for (const QString &c : captions)
+            widest = std::max(widest, metrics.horizontalAdvance(c));
+        const int widestTw = int(std::ceil(widest)) * twipsPerPixel;
+        const int right = frameLeft[column] + (frameWidth[column] + widestTw) / 2;
         for (int b = 1; b <= 10; ++b) {
-            const QByteArray caption = sheets::tableLine(a, b).toUtf8();
-            const int right = columnRight[a - 1];
-            const int top = bandTop[(a - 1) / 5] + lineStep * (b - 1);
-            const int width = lineWidth(a, b);
+            const QString &caption = captions[b - 1];
+            const QByteArray text = caption.toUtf8();
+            // Sized to its text, so that right alignment is the text's own.
+            const int width = (int(std::ceil(metrics.horizontalAdvance(caption))) + 1) * twipsPerPixel;
             Control *line = add({.kind = Kind::Label, .name = "Label1", .index = 10 * (a - 1) + (b - 1),
-                                 .left = right - width, .top = top, .width = width, .height = lineHeight,
-                                 .caption = caption.constData(), .fore = 0x000000, .font = arial(18),
-                                 .align = Align::Right});
-            // Sized to its text: where the face sets the line wider, it grows
-            // to the left, never clipped, never wrapped.
-            const QFontMetricsF metrics(faceFor(line->widget()->font(), QString::fromUtf8(caption)));
-            const int needed = int(std::ceil(metrics.horizontalAdvance(QString::fromUtf8(caption)) + 1))
-                               * twipsPerPixel;
-            if (needed > width)
-                line->setPlace(right - needed, top, needed, lineHeight);
+                                 .left = right - width, .top = lineTop((a - 1) / 5, b),
+                                 .width = width, .height = lineHeight, .caption = text.constData(),
+                                 .fore = 0x000000, .font = arial(18), .align = Align::Right});
+            line->widget()->setFont(font);
         }
     }
 
