@@ -17,6 +17,10 @@ constexpr SelfDisabling selfDisabling[] = {
     {"Frmgadwal", "Command10"},      // print the questions
     {"frmdarb1", "Command6"},        // grade
     {"frmdarb1", "Command10"},       // print page
+    {"frmdarb2", "Command6"},
+    {"frmdarb2", "Command10"},
+    {"frmdarb3", "Command6"},
+    {"frmdarb3", "Command10"},
     {"frmdarbprint", "Command1"},    // print
     {"frmdardprint2", "Command1"},   // print
 };
