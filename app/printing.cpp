@@ -1,25 +1,290 @@
 #include "app/printing.h"
 
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
 
+#include <climits>
+#include <vector>
+
 namespace ui::print {
 
 namespace {
+
 Sink &sink()
 {
     static Sink s;
     return s;
 }
+
+CaptureHook &captureHook()
+{
+    static CaptureHook h;
+    return h;
+}
+
+// Screen pixels are 96 to the inch; the page keeps them as its unit.
+constexpr int screenDpi = 96;
+
 } // namespace
 
-QImage renderPage(QWidget *widget, int dpi)
+// The drawing of a page, step by step: each step puts one state change or
+// one drawing call on a painter, whose own transform maps the page onto
+// its device.
+struct Page::Recording {
+    using Step = std::function<void(QPainter &p, const QTransform &base)>;
+    QSize size;
+    std::vector<Step> steps;
+};
+
+namespace {
+
+using Recording = std::vector<std::function<void(QPainter &, const QTransform &)>>;
+
+// A paint engine that keeps what is drawn instead of drawing it. Text is
+// kept as the runs the layout made, each with its font and direction, so
+// that a printer gets text (small, sharp) laid out as the screen had it.
+class Recorder : public QPaintEngine
 {
-    const double scale = dpi / 96.0;
-    QImage page(QSize(qRound(widget->width() * scale), qRound(widget->height() * scale)),
-                QImage::Format_RGB32);
+public:
+    explicit Recorder(Recording &steps) : QPaintEngine(AllFeatures), m_steps(steps) {}
+
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+
+    void updateState(const QPaintEngineState &s) override
+    {
+        const DirtyFlags f = s.state();
+        if (f & DirtyPen)
+            add([pen = s.pen()](QPainter &p, const QTransform &) { p.setPen(pen); });
+        if (f & DirtyBrush)
+            add([brush = s.brush()](QPainter &p, const QTransform &) { p.setBrush(brush); });
+        if (f & DirtyBrushOrigin)
+            add([o = s.brushOrigin()](QPainter &p, const QTransform &) { p.setBrushOrigin(o); });
+        if (f & DirtyBackground)
+            add([b = s.backgroundBrush()](QPainter &p, const QTransform &) { p.setBackground(b); });
+        if (f & DirtyBackgroundMode)
+            add([m = s.backgroundMode()](QPainter &p, const QTransform &) { p.setBackgroundMode(m); });
+        if (f & DirtyFont)
+            add([font = s.font()](QPainter &p, const QTransform &) { p.setFont(font); });
+        // The transform before the clip: a clip is given in the transform
+        // that holds when it is set.
+        if (f & DirtyTransform)
+            add([t = s.transform()](QPainter &p, const QTransform &base) { p.setTransform(t * base); });
+        if (f & DirtyClipEnabled)
+            add([on = s.isClipEnabled()](QPainter &p, const QTransform &) { p.setClipping(on); });
+        if (f & DirtyClipRegion)
+            add([r = s.clipRegion(), op = s.clipOperation()](QPainter &p, const QTransform &) {
+                p.setClipRegion(r, op);
+            });
+        if (f & DirtyClipPath)
+            add([path = s.clipPath(), op = s.clipOperation()](QPainter &p, const QTransform &) {
+                p.setClipPath(path, op);
+            });
+        if (f & DirtyHints)
+            add([h = s.renderHints()](QPainter &p, const QTransform &) {
+                p.setRenderHints(QPainter::RenderHints(~0), false);
+                p.setRenderHints(h, true);
+            });
+        if (f & DirtyCompositionMode)
+            add([m = s.compositionMode()](QPainter &p, const QTransform &) { p.setCompositionMode(m); });
+        if (f & DirtyOpacity)
+            add([o = s.opacity()](QPainter &p, const QTransform &) { p.setOpacity(o); });
+    }
+
+    void drawRects(const QRectF *rects, int n) override
+    {
+        add([r = std::vector<QRectF>(rects, rects + n)](QPainter &p, const QTransform &) {
+            p.drawRects(r.data(), int(r.size()));
+        });
+    }
+    void drawRects(const QRect *rects, int n) override
+    {
+        add([r = std::vector<QRect>(rects, rects + n)](QPainter &p, const QTransform &) {
+            p.drawRects(r.data(), int(r.size()));
+        });
+    }
+    void drawLines(const QLineF *lines, int n) override
+    {
+        add([l = std::vector<QLineF>(lines, lines + n)](QPainter &p, const QTransform &) {
+            p.drawLines(l.data(), int(l.size()));
+        });
+    }
+    void drawLines(const QLine *lines, int n) override
+    {
+        add([l = std::vector<QLine>(lines, lines + n)](QPainter &p, const QTransform &) {
+            p.drawLines(l.data(), int(l.size()));
+        });
+    }
+    void drawEllipse(const QRectF &r) override
+    {
+        add([r](QPainter &p, const QTransform &) { p.drawEllipse(r); });
+    }
+    void drawEllipse(const QRect &r) override
+    {
+        add([r](QPainter &p, const QTransform &) { p.drawEllipse(r); });
+    }
+    void drawPath(const QPainterPath &path) override
+    {
+        add([path](QPainter &p, const QTransform &) { p.drawPath(path); });
+    }
+    void drawPoints(const QPointF *points, int n) override
+    {
+        add([pts = std::vector<QPointF>(points, points + n)](QPainter &p, const QTransform &) {
+            p.drawPoints(pts.data(), int(pts.size()));
+        });
+    }
+    void drawPoints(const QPoint *points, int n) override
+    {
+        add([pts = std::vector<QPoint>(points, points + n)](QPainter &p, const QTransform &) {
+            p.drawPoints(pts.data(), int(pts.size()));
+        });
+    }
+    void drawPolygon(const QPointF *points, int n, PolygonDrawMode mode) override
+    {
+        add([poly = QPolygonF(QList<QPointF>(points, points + n)), mode](QPainter &p, const QTransform &) {
+            drawPolygonAs(p, poly, mode);
+        });
+    }
+    void drawPolygon(const QPoint *points, int n, PolygonDrawMode mode) override
+    {
+        add([poly = QPolygonF(QPolygon(QList<QPoint>(points, points + n))), mode](QPainter &p, const QTransform &) {
+            drawPolygonAs(p, poly, mode);
+        });
+    }
+    void drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF &sr) override
+    {
+        add([r, pm, sr](QPainter &p, const QTransform &) { p.drawPixmap(r, pm, sr); });
+    }
+    void drawTiledPixmap(const QRectF &r, const QPixmap &pm, const QPointF &offset) override
+    {
+        add([r, pm, offset](QPainter &p, const QTransform &) { p.drawTiledPixmap(r, pm, offset); });
+    }
+    // The image itself is kept, not a copy: a printer stores a picture that
+    // shows many times once.
+    void drawImage(const QRectF &r, const QImage &image, const QRectF &sr, Qt::ImageConversionFlags flags) override
+    {
+        add([r, image, sr, flags](QPainter &p, const QTransform &) { p.drawImage(r, image, sr, flags); });
+    }
+    // One run of the layout: one script, one direction. Laid out again alone
+    // in its own direction it gives the same glyphs in the same order.
+    void drawTextItem(const QPointF &at, const QTextItem &item) override
+    {
+        QFont font = item.font();
+        if (font.pixelSize() <= 0)   // points would count twice under the page's scale
+            font.setPixelSize(qMax(1, qRound(font.pointSizeF() * screenDpi / 72.0)));
+        const Qt::LayoutDirection direction =
+            item.renderFlags() & QTextItem::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+        add([at, text = item.text(), font, direction](QPainter &p, const QTransform &) {
+            const QFont before = p.font();
+            const Qt::LayoutDirection was = p.layoutDirection();
+            p.setFont(font);
+            p.setLayoutDirection(direction);
+            p.drawText(at, text);
+            p.setLayoutDirection(was);
+            p.setFont(before);
+        });
+    }
+
+private:
+    template <class F> void add(F &&f) { m_steps.emplace_back(std::forward<F>(f)); }
+
+    static void drawPolygonAs(QPainter &p, const QPolygonF &poly, PolygonDrawMode mode)
+    {
+        switch (mode) {
+        case PolylineMode: p.drawPolyline(poly); break;
+        case ConvexMode: p.drawConvexPolygon(poly); break;
+        case OddEvenMode: p.drawPolygon(poly, Qt::OddEvenFill); break;
+        case WindingMode: p.drawPolygon(poly, Qt::WindingFill); break;
+        }
+    }
+
+    Recording &m_steps;
+};
+
+// A page-sized surface at the screen's resolution that records.
+class PageDevice : public QPaintDevice
+{
+public:
+    PageDevice(QSize size, Recording &steps) : m_size(size), m_engine(steps) {}
+    ~PageDevice() override = default;
+    QPaintEngine *paintEngine() const override { return const_cast<Recorder *>(&m_engine); }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmWidthMM: return qRound(m_size.width() * 25.4 / screenDpi);
+        case PdmHeightMM: return qRound(m_size.height() * 25.4 / screenDpi);
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return screenDpi;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize m_size;
+    Recorder m_engine;
+};
+
+} // namespace
+
+Page::Page() = default;
+Page::~Page() = default;
+Page::Page(const Page &) = default;
+Page &Page::operator=(const Page &) = default;
+
+Page::Page(QWidget *widget)
+{
+    if (!widget)
+        return;
+    if (captureHook())
+        captureHook()(widget);
+    auto recording = std::make_shared<Recording>();
+    recording->size = widget->size();
+    {
+        PageDevice device(recording->size, recording->steps);
+        QPainter p(&device);
+        widget->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    m_recording = std::move(recording);
+}
+
+bool Page::isNull() const { return !m_recording || m_recording->size.isEmpty(); }
+
+QSize Page::size() const { return m_recording ? m_recording->size : QSize(); }
+
+void Page::paint(QPainter &p) const
+{
+    if (isNull())
+        return;
+    p.save();
+    const QTransform base = p.transform();
+    for (const Recording::Step &step : m_recording->steps)
+        step(p, base);
+    p.restore();
+}
+
+QImage Page::image(int dpi) const
+{
+    if (isNull())
+        return QImage();
+    const double scale = dpi / double(screenDpi);
+    QImage page(QSize(qRound(size().width() * scale), qRound(size().height() * scale)), QImage::Format_RGB32);
     page.setDotsPerMeterX(qRound(dpi / 0.0254));
     page.setDotsPerMeterY(qRound(dpi / 0.0254));
     page.fill(Qt::white);
@@ -28,43 +293,55 @@ QImage renderPage(QWidget *widget, int dpi)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.scale(scale, scale);
-    widget->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    paint(p);
     p.end();
     return page;
 }
 
-bool sendToDefaultPrinter(const QImage &page)
+QImage renderPage(QWidget *widget, int dpi) { return Page(widget).image(dpi); }
+
+bool sendToDefaultPrinter(const Page &page)
 {
+    if (page.isNull())
+        return false;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull() || page.isNull())
+    if (info.isNull())
         return false;
     QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageOrientation(page.width() > page.height() ? QPageLayout::Landscape
-                                                              : QPageLayout::Portrait);
+    const QSize size = page.size();
+    printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setDocName(QStringLiteral("zanbalar"));
     QPainter p;
     if (!p.begin(&printer))
         return false;
+    // Fit to the printable area, centred across its width, at its top.
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    QSize fit = page.size().scaled(area.size(), Qt::KeepAspectRatio);
-    const QRect target(QPoint((area.width() - fit.width()) / 2, 0), fit);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(target, page);
+    const double scale = std::min(area.width() / double(size.width()), area.height() / double(size.height()));
+    p.translate((area.width() - size.width() * scale) / 2, 0);
+    p.scale(scale, scale);
+    page.paint(p);
     const bool ended = p.end();
-    return ended && printer.printerState() != QPrinter::Error
-           && printer.printerState() != QPrinter::Aborted;
+    return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+}
+
+bool send(const Page &page, QWidget *window)
+{
+    if (window && window->isVisible())
+        window->repaint();
+    if (sink())
+        return sink()(page.image());
+    return sendToDefaultPrinter(page);
 }
 
 bool printWidget(QWidget *widget)
 {
     if (!widget)
         return false;
-    const QImage page = renderPage(widget);
-    if (sink())
-        return sink()(page);
-    return sendToDefaultPrinter(page);
+    return send(Page(widget));
 }
 
 void setSink(Sink s) { sink() = std::move(s); }
+
+void setCaptureHook(CaptureHook h) { captureHook() = std::move(h); }
 
 } // namespace ui::print

@@ -3,6 +3,7 @@
 #include "app/form.h"
 #include "app/lifecycle.h"
 #include "app/numtext.h"
+#include "app/printing.h"
 
 #include <QPointer>
 
@@ -183,8 +184,9 @@ void Drill::setCountColour(const QColor &c)
 bool Drill::printPage(const PrintPage &page)
 {
     // The focus leaves the window's controls while they hide, so that it
-    // does not jump into an answer box and paint it red on paper; it comes
-    // back where it was.
+    // does not jump into an answer box and paint it red on paper. It comes
+    // back where it was, but never to an answer box: after a printout no
+    // box is the active one until the child clicks or tabs into it.
     QPointer<QWidget> focus = m_form.focusWidget();
     if (focus)
         focus->clearFocus();
@@ -211,7 +213,8 @@ bool Drill::printPage(const PrintPage &page)
     if (nameLine)
         nameLine->QWidget::setVisible(true);
 
-    const bool printed = m_form.printPage();
+    // The page is taken now; the printer gets it once the window is back.
+    const print::Page sheet(&m_form);
 
     // The one restore, after a printout and after a failure alike.
     setShown(buttons, true);
@@ -226,9 +229,9 @@ bool Drill::printPage(const PrintPage &page)
     if (nameLine)
         nameLine->QWidget::setVisible(false);
 
-    if (focus && focus->isVisible() && focus->isEnabled())
+    if (focus && focus->isVisible() && focus->isEnabled() && !dynamic_cast<TextBox *>(focus.data()))
         focus->setFocus(Qt::OtherFocusReason);
-    return printed;
+    return print::send(sheet, &m_form);
 }
 
 void Drill::back()

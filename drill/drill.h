@@ -120,8 +120,9 @@ public:
     void clearScores(bool clearMarksFirst = false);
 
     // Buttons, lesson frame and pad hidden, black on white, the name line,
-    // one page printed; then the one restore, printed or not. The counts
-    // come back yellow. False when the page did not print.
+    // the page taken; then the one restore, printed or not, and the page
+    // goes to the printer. The counts come back yellow. False when the
+    // page did not print.
     bool printPage(const PrintPage &page);
 
     void back();

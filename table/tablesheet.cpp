@@ -1,6 +1,7 @@
 #include "table/tablesheet.h"
 
 #include "app/lifecycle.h"
+#include "app/printing.h"
 
 using namespace ui;
 using sheets::Sheet;
@@ -69,9 +70,10 @@ void TableSheet::print()
 {
     for (const char *name : printOrder)
         find(QString::fromLatin1(name))->setVisible(false);
-    printPage();   // a refused page is not reported: the buttons come back all the same
+    const print::Page page(this);
     for (const char *name : printOrder)
         find(QString::fromLatin1(name))->setVisible(true);
+    print::send(page, this);   // a refused page is not reported: the buttons are back all the same
 }
 
 void TableSheet::showBorder(int layout)

@@ -12,7 +12,7 @@ class TableSheet : public ui::Form
 {
 public:
     // The page with its buttons hidden, on the default printer; the buttons
-    // come back whether or not the printer took it.
+    // come back before the printer takes it, and whether or not it does.
     void print();
 
 protected:

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Prints the main menu through a real CUPS queue. As root: installs Debian's
-# CUPS and cups-pdf if missing, runs a private cupsd on a unix socket in a
-# temp dir with a cups-pdf queue as its default, runs print_probe and checks
-# that one one-page, not blank PDF arrives. Not root: skipped (exit 77).
+# Prints the main menu and every window's page through a real CUPS queue. As
+# root: installs Debian's CUPS and cups-pdf if missing, runs a private cupsd
+# on a unix socket in a temp dir with a cups-pdf queue as its default, runs
+# print_probe and checks that each print makes one one-page PDF, prints
+# their sizes, and that the menu's page is not blank. Not root: skipped
+# (exit 77).
 # The system's own scheduler and its queues are left alone.
 #
 # Usage: e2e.sh path/to/print_probe
@@ -38,6 +40,7 @@ cleanup() {
         wait "$CUPSD_PID" 2>/dev/null
     fi
     rm -f "$PDFCONF"
+    [ -n "${KEEP_PDFS:-}" ] && cp "$T"/out/*.pdf "$KEEP_PDFS"/ 2>/dev/null
     rm -rf "$T"
 }
 trap cleanup EXIT
@@ -148,35 +151,48 @@ timeout 30 lpadmin -d "$ID" || fail "lpadmin could not make the queue the defaul
 default=$(timeout 10 lpstat -d 2>&1)
 [ "$default" = "system default destination: $ID" ] || fail "default printer is not ours: $default"
 
-# --- print ----------------------------------------------------------------
-timeout 60 "$PROBE" >"$T/log/probe.out" 2>&1
+# --- print ---------------------------------------------------------------
+# The probe prints the menu, then every window's page; it names each page
+# on stdout in the order the jobs go out.
+timeout 120 "$PROBE" >"$T/log/pages" 2>"$T/log/probe.out"
 rc=$?
 cat "$T/log/probe.out"
 [ $rc -eq 0 ] || fail "print_probe exited with $rc"
+mapfile -t names < <(awk '$1 == "page" { print $2 }' "$T/log/pages")
+((${#names[@]})) || fail "print_probe printed no page"
 
-deadline=$((SECONDS + 60))
+deadline=$((SECONDS + 120))
 while :; do
-    # Once no job is left pending or printing, the backend has written its PDF.
+    # Once no job is left pending or printing, the backend has written its PDFs.
     if [ -z "$(timeout 10 lpstat -o "$ID" 2>/dev/null)" ]; then
         mapfile -t pdfs < <(find "$T/out" -type f -name '*.pdf')
-        ((${#pdfs[@]})) && break
-        fail "the job ended without a PDF"
+        ((${#pdfs[@]} >= ${#names[@]})) && break
+        ((SECONDS < deadline)) || fail "the jobs ended with ${#pdfs[@]} PDFs for ${#names[@]} pages"
     fi
     timeout 10 lpstat -p "$ID" 2>/dev/null | grep -q disabled && fail "the queue stopped: $(lpstat -p "$ID")"
-    ((SECONDS < deadline)) || fail "no PDF arrived within 60 s"
+    ((SECONDS < deadline)) || fail "not every PDF arrived within 120 s"
     sleep 0.2
 done
-((${#pdfs[@]} == 1)) || fail "one print made ${#pdfs[@]} PDFs: ${pdfs[*]##*/}"
-pdf=${pdfs[0]}
+((${#pdfs[@]} == ${#names[@]})) || fail "${#names[@]} prints made ${#pdfs[@]} PDFs: ${pdfs[*]##*/}"
+# In job order: cups-pdf puts the job's number in the file's name.
+mapfile -t pdfs < <(for f in "${pdfs[@]}"; do
+    n=$(basename "$f" | grep -o 'job_[0-9]*' | tr -dc 0-9)
+    echo "${n:-0} $f"
+done | sort -n | cut -d' ' -f2-)
 
-pages=$(timeout 30 pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
-[ "$pages" = 1 ] || fail "${pdf##*/} has ${pages:-no} pages, not 1"
+for i in "${!pdfs[@]}"; do
+    pdf=${pdfs[$i]}
+    pages=$(timeout 30 pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+    [ "$pages" = 1 ] || fail "${names[$i]}: ${pdf##*/} has ${pages:-no} pages, not 1"
+    printf 'page %-14s %8d bytes\n' "${names[$i]}" "$(stat -c %s "$pdf")"
+done
 
 # The menu's purple fills most of the page; a lost picture prints white.
+pdf=${pdfs[0]}
 timeout 30 pdftoppm -r 10 -gray -singlefile "$pdf" "$T/page" || fail "pdftoppm could not render ${pdf##*/}"
 { read -r _; read -r w h; read -r _; } <"$T/page.pgm"
 dark=$(tail -c $((w * h)) "$T/page.pgm" | od -An -v -tu1 |
        awk '{ for (i = 1; i <= NF; i++) if ($i < 128) d++ } END { print d + 0 }')
 ((dark * 4 > w * h)) || fail "the printed page is nearly blank ($dark of $((w * h)) pixels dark)"
 
-echo "PASS: ${pdf##*/}: 1 page, $((100 * dark / (w * h)))% dark, via private queue $ID"
+echo "PASS: ${#pdfs[@]} pages, one PDF of one page each; the menu's ${pdf##*/} $((100 * dark / (w * h)))% dark, via private queue $ID"

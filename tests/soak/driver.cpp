@@ -86,16 +86,18 @@ Driver::Driver(std::uint64_t seed, Checker &checker, bool trace)
         m_ended = true;
         ++m_ends;
     });
-    print::setSink([this](const QImage &) {
-        const bool printed = m_rng.percent(60);
-        m_checker.onPage(dynamic_cast<Form *>(QApplication::activeWindow()), printed);
-        return printed;
+    // The page is checked as it is taken; the printer's answer comes later.
+    print::setCaptureHook([this](QWidget *window) {
+        m_pagePrints = m_rng.percent(60);
+        m_checker.onPage(dynamic_cast<Form *>(window), m_pagePrints);
     });
+    print::setSink([this](const QImage &) { return m_pagePrints; });
 }
 
 Driver::~Driver()
 {
     Windows::setEndHook({});
+    print::setCaptureHook({});
     print::setSink({});
 }
 

@@ -83,6 +83,7 @@ private:
     bool m_ended = false;
     bool m_calm = false;
     int m_ends = 0;
+    bool m_pagePrints = true;        // the printer's answer to the page being taken
     QStringList m_recent;            // the last events, for a finding's report
     QStringList m_eventFindings;     // found inside the event itself
     QList<QPointer<ui::Form>> m_touched;   // windows the event worked in

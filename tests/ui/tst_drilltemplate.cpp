@@ -171,6 +171,39 @@ private slots:
         QCOMPARE(p->label("Label6")->foreColor(), rgb(0xFFFF00));
     }
 
+    // The page is taken black on white; the printer gets it only once the
+    // window is back in its screen colours, after a refusal too.
+    void pageGoesOutAfterTheRestore_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::newRow("printed") << false;
+        QTest::newRow("refused") << true;
+    }
+    void pageGoesOutAfterTheRestore()
+    {
+        QFETCH(bool, fail);
+        TemplateProbe *p = openProbe();
+        QStringList seen;
+        print::setCaptureHook([&](QWidget *) {
+            seen << QStringLiteral("taken back=%1 grade=%2 name=%3")
+                        .arg(p->backColor().name()).arg(p->button("Command6")->visible()).arg(p->label("Label7")->visible());
+        });
+        print::setSink([&](const QImage &page) {
+            seen << QStringLiteral("sent back=%1 grade=%2 name=%3 count=%4 white=%5")
+                        .arg(p->backColor().name()).arg(p->button("Command6")->visible())
+                        .arg(p->label("Label7")->visible()).arg(p->label("Label5")->foreColor().name())
+                        .arg(QColor(page.pixel(page.width() - 5, page.height() - 5)) == QColor(Qt::white));
+            return !fail;
+        });
+        const bool printed = p->m_drill.printPage({.buttons = {"Command6", "Command12", "Command7"},
+                                                   .screenColours = [p] { p->setBackColor(rgb(0x400000)); }});
+        print::setCaptureHook({});
+        uitest::capturePages();
+        QCOMPARE(printed, !fail);
+        QCOMPARE(seen, (QStringList{QStringLiteral("taken back=#ffffff grade=0 name=1"),
+                                    QStringLiteral("sent back=#400000 grade=1 name=0 count=#ffff00 white=1")}));
+    }
+
     void backAndExit()
     {
         TemplateProbe *p = openProbe();

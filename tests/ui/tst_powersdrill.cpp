@@ -265,15 +265,21 @@ private slots:
         QCOMPARE(snapshot(f), after);
     }
 
-    void printRestoresTheActiveBox()
+    // After a printout no box is red, also when a box was the active one;
+    // it becomes active again when the child clicks into it.
+    void printLeavesNoActiveBox()
     {
         Form *f = openDrill();
-        const QStringList before = snapshot(f);
-        f->button("Command10")->press();   // run while Text1(0) has the focus
-        QCOMPARE(QApplication::focusWidget(), f->box("Text1", 0));
         QCOMPARE(f->box("Text1", 0)->backColor(), red);
+        f->button("Command10")->press();   // run while Text1(0) has the focus
         QCOMPARE(pixelsOf(uitest::printer().pages.first(), 0xFF0000), 0);
-        QCOMPARE(snapshot(f).size(), before.size());
+        for (int r = 0; r < 5; ++r)
+            QCOMPARE(f->box("Text1", r)->backColor(), darkGreen);
+        QVERIFY(QApplication::focusWidget() != f->box("Text1", 0));
+        uitest::click(f->label("Label8", 4));   // the pad has no box to write into
+        QCOMPARE(f->box("Text1", 0)->text(), QString());
+        uitest::click(f->box("Text1", 0));
+        QCOMPARE(f->box("Text1", 0)->backColor(), red);
     }
 
     void backBringsTheMenu_data()

@@ -408,7 +408,7 @@ private slots:
             QList<int> visibleDots;
             QColor coverFill, panelFill, factorText, boxText, boxBack, countText;
         } seen;
-        print::setSink([&](const QImage &) {
+        print::setCaptureHook([&](QWidget *) {
             for (int r = 0; r < 10; ++r) {
                 seen.keyShown &= f->label("Label1", 20 + r)->visible();
                 seen.marksShown &= f->image("Image1", r)->visible() || f->image("Image1", 10 + r)->visible();
@@ -427,13 +427,11 @@ private slots:
             seen.boxText = f->box("Text1", 4)->foreColor();
             seen.boxBack = f->box("Text1", 4)->backColor();
             seen.countText = f->label("Label6")->foreColor();
-            return !fail;
         });
+        uitest::printer().fail = fail;
         f->button("Command10")->press();
-        print::setSink([](const QImage &page) {   // the usual capture again
-            uitest::printer().pages.append(page);
-            return !uitest::printer().fail;
-        });
+        print::setCaptureHook({});
+        QCOMPARE(uitest::printer().pages.size(), 1);
 
         QVERIFY(seen.keyShown && seen.marksShown);
         QVERIFY(seen.circlesHidden && seen.buttonsHidden && seen.frameHidden);

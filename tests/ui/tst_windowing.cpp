@@ -403,7 +403,7 @@ private slots:
         w.resize(100, 100);
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("a default printer is installed here");
-        QVERIFY(!print::sendToDefaultPrinter(print::renderPage(&w)));
+        QVERIFY(!print::sendToDefaultPrinter(print::Page(&w)));
     }
 };
 

@@ -31,15 +31,21 @@ inline int &ends()
     return n;
 }
 
+// Pages go to printer() instead of the printer.
+inline void capturePages()
+{
+    ui::print::setSink([](const QImage &page) {
+        printer().pages.append(page);
+        return !printer().fail;
+    });
+}
+
 inline void setUp(QApplication &app)
 {
     ui::setUpApplication(app);
     ui::Timer::setAutoStart(false);
     ui::Windows::setEndHook([] { ++ends(); });
-    ui::print::setSink([](const QImage &page) {
-        printer().pages.append(page);
-        return !printer().fail;
-    });
+    capturePages();
 }
 
 // Closes every window and forgets what was printed.
