@@ -184,7 +184,9 @@ for i in "${!pdfs[@]}"; do
     pdf=${pdfs[$i]}
     pages=$(timeout 30 pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
     [ "$pages" = 1 ] || fail "${names[$i]}: ${pdf##*/} has ${pages:-no} pages, not 1"
-    printf 'page %-14s %8d bytes\n' "${names[$i]}" "$(stat -c %s "$pdf")"
+    bytes=$(stat -c %s "$pdf")
+    printf 'page %-14s %8d bytes\n' "${names[$i]}" "$bytes"
+    ((bytes <= 300 * 1024)) || fail "${names[$i]}: the page reached the printer as $bytes bytes, over 300 KiB"
 done
 
 # The menu's purple fills most of the page; a lost picture prints white.

@@ -401,8 +401,16 @@ private slots:
             f->find(b)->setVisible(true);
         QVERIFY(withButtons != bare);
 
-        uitest::printer().fail = fail;
+        // The buttons are back before the printer gets the page.
+        bool backBeforeSent = false;
+        print::setSink([&](const QImage &page) {
+            uitest::printer().pages.append(page);
+            backBeforeSent = f->button("Command1")->visible() && f->button("Command8")->visible();
+            return !fail;
+        });
         uitest::click(f->button("Command1"));
+        uitest::capturePages();
+        QVERIFY(backBeforeSent);
         QCOMPARE(uitest::printer().pages.size(), 1);
         QVERIFY(uitest::printer().pages.first() == bare);
         for (const char *b : eightButtons)
