@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QValidator>
@@ -77,6 +78,13 @@ Qt::Alignment horizontal(Align a)
 
 QString cssColor(const QColor &c) { return c.name(QColor::HexRgb); }
 
+// Painting a window's own surface, unscaled, rather than a page.
+bool onScreen(QPainter &p)
+{
+    return p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster
+           && p.deviceTransform().type() <= QTransform::TxTranslate;
+}
+
 // Reasons that only say the window became active or inactive: the control
 // keeps the window's focus through them.
 bool windowSwitch(Qt::FocusReason reason)
@@ -100,30 +108,77 @@ void Label::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
+    dropCache();
     update();
 }
 
-void Label::setForeColor(const QColor &c) { m_fore = c; update(); }
+void Label::setForeColor(const QColor &c)
+{
+    if (c == m_fore)
+        return;
+    m_fore = c;
+    dropCache();
+    update();
+}
+
 void Label::setBackColor(const QColor &c) { m_back = c; update(); }
 void Label::setOpaque(bool opaque) { m_opaque = opaque; update(); }
+void Label::setAlignment(Align a) { m_align = a; dropCache(); update(); }
+void Label::setBorder(bool border) { m_border = border; dropCache(); update(); }
+void Label::setLeftToRight(bool ltr) { m_ltr = ltr; dropCache(); update(); }
 
+void Label::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::FontChange)
+        dropCache();
+    QWidget::changeEvent(e);
+}
+
+void Label::resizeEvent(QResizeEvent *e)
+{
+    dropCache();
+    QWidget::resizeEvent(e);
+}
+
+void Label::drawCaption(QPainter &p) const
+{
+    QRect area = rect();
+    if (m_border)
+        area.adjust(2, 1, -2, -1);
+    p.setPen(m_fore);
+    p.setFont(faceFor(font(), m_caption));
+    p.setLayoutDirection(m_ltr ? Qt::LeftToRight : Qt::RightToLeft);
+    p.drawText(area, int(horizontal(m_align) | Qt::AlignTop | Qt::TextWordWrap), m_caption);
+}
+
+// On screen the caption is laid out once and then copied: laying out and
+// shaping the text is most of a label's paint. A page gets the text itself.
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     if (m_opaque)
         p.fillRect(rect(), m_back);
-    QRect area = rect();
     if (m_border) {
         p.setPen(QPen(Qt::black, 1));
-        p.drawRect(area.adjusted(0, 0, -1, -1));
-        area.adjust(2, 1, -2, -1);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (m_caption.isEmpty())
         return;
-    p.setPen(m_fore);
-    p.setFont(faceFor(font(), m_caption));
-    p.setLayoutDirection(m_ltr ? Qt::LeftToRight : Qt::RightToLeft);
-    p.drawText(area, int(horizontal(m_align) | Qt::AlignTop | Qt::TextWordWrap), m_caption);
+    if (!onScreen(p)) {
+        drawCaption(p);
+        return;
+    }
+    if (m_drawn.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        QPixmap drawn(size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QPainter q(&drawn);
+        drawCaption(q);
+        q.end();
+        const_cast<Label *>(this)->m_drawn = drawn;
+    }
+    p.drawPixmap(0, 0, m_drawn);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *e)
@@ -433,7 +488,6 @@ TextBox::TextBox(Form *form, QWidget *parent, const QString &name, int index)
     setObjectName(key());
     setContextMenuPolicy(Qt::NoContextMenu);
     setValidator(new Limit(this));
-    restyle();
     connect(this, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (t == m_last)
             return;
@@ -466,6 +520,15 @@ void TextBox::setFlat(bool flat)
 
 void TextBox::setBorder(bool border)
 {
+    m_border = border;
+    restyle();
+}
+
+void TextBox::setLook(const QColor &fore, const QColor &back, bool flat, bool border)
+{
+    m_fore = fore;
+    m_back = back;
+    m_flat = flat;
     m_border = border;
     restyle();
 }
@@ -551,6 +614,7 @@ Image::Image(Form *form, QWidget *parent, const QString &name, int index)
 void Image::setPicture(const Picture &picture)
 {
     m_picture = picture;
+    m_drawn = QPixmap();
     fitToPicture();
     update();
 }
@@ -570,16 +634,43 @@ void Image::fitToPicture()
     setPlace(leftTw(), topTw(), m_picture->width() * twipsPerPixel, m_picture->height() * twipsPerPixel);
 }
 
+// On screen a picture at its own size is copied as it is, and a stretched
+// one is scaled once and then copied: smooth scaling sends Qt's blending
+// through a thread pool at every paint. A page gets the picture itself,
+// smoothly scaled to whatever the paper needs.
 void Image::paintEvent(QPaintEvent *)
 {
     if (!m_picture || m_picture->isNull())
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_stretch)
+    const bool stretched = m_stretch && rect().size() != m_picture->size();
+    if (!onScreen(p)) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(rect(), *m_picture);
-    else
+        return;
+    }
+    if (!stretched) {
         p.drawImage(QPoint(0, 0), *m_picture);
+        return;
+    }
+    if (m_drawn.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        QPixmap drawn(size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QPainter q(&drawn);
+        q.setRenderHint(QPainter::SmoothPixmapTransform);
+        q.drawImage(rect(), *m_picture);
+        q.end();
+        m_drawn = drawn;
+    }
+    p.drawPixmap(0, 0, m_drawn);
+}
+
+void Image::resizeEvent(QResizeEvent *e)
+{
+    m_drawn = QPixmap();
+    QWidget::resizeEvent(e);
 }
 
 void Image::mouseReleaseEvent(QMouseEvent *e)

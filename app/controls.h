@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -84,16 +85,22 @@ public:
     void setBackColor(const QColor &c);
     bool opaque() const { return m_opaque; }
     void setOpaque(bool opaque);
-    void setAlignment(Align a) { m_align = a; update(); }
-    void setBorder(bool border) { m_border = border; update(); }
-    void setLeftToRight(bool ltr) { m_ltr = ltr; update(); }
+    void setAlignment(Align a);
+    void setBorder(bool border);
+    void setLeftToRight(bool ltr);
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
 
 private:
+    void drawCaption(QPainter &p) const;
+    void dropCache() { m_drawn = QPixmap(); }
+
+    QPixmap m_drawn;   // the caption as the screen last showed it
     QString m_caption;
     QColor m_fore = Qt::black;
     QColor m_back = Qt::white;
@@ -210,6 +217,8 @@ public:
     bool flat() const { return m_flat; }
     void setBorder(bool border);
     bool border() const { return m_border; }
+    // All four at once, styled once: each styling parses a style sheet.
+    void setLook(const QColor &fore, const QColor &back, bool flat, bool border);
     void setTextAlignment(Align a);
 
 protected:
@@ -250,10 +259,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     void fitToPicture();
+    QPixmap m_drawn;   // stretched to the box, as the screen last showed it
     Picture m_picture;
     bool m_stretch = false;
 };

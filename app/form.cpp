@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -142,12 +144,8 @@ Control *Form::add(const Ctl &r)
     }
     case Kind::Text: {
         auto *t = new TextBox(this, parent, name, r.index);
-        if (r.fore)
-            t->setForeColor(rgb(*r.fore));
-        if (r.back)
-            t->setBackColor(rgb(*r.back));
-        t->setFlat(r.flat);
-        t->setBorder(r.border || !r.flat);
+        t->setLook(r.fore ? rgb(*r.fore) : t->foreColor(), r.back ? rgb(*r.back) : t->backColor(), r.flat,
+                   r.border || !r.flat);
         t->setTextAlignment(r.align);
         if (r.maxLength > 0)
             t->setMaxLength(r.maxLength);
