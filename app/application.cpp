@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/form.h"
+#include "app/lifecycle.h"
 #include "app/numtext.h"
 #include "app/twips.h"
 #include "assets/pictures.h"
@@ -10,6 +12,10 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
 
 namespace ui {
 
@@ -39,6 +45,55 @@ void setUpApplication(QApplication &app)
     icon.addPixmap(QPixmap::fromImage(assets::pencilIcon(32)));
     icon.addPixmap(QPixmap::fromImage(assets::pencilIcon(16)));
     app.setWindowIcon(icon);
+}
+
+namespace {
+
+void prepareNext(QStringList names)
+{
+    while (!names.isEmpty()) {
+        const QString name = names.takeFirst();
+        if (Windows::find(name))
+            continue;
+        {
+            std::unique_ptr<Form> f(Windows::createUnopened(name));
+            if (!f)
+                continue;
+            f->markClosed();   // its timers stop; nothing it holds may run
+            QImage sink(f->size(), QImage::Format_ARGB32_Premultiplied);
+            f->render(&sink);
+        }
+        break;
+    }
+    if (!names.isEmpty())
+        QTimer::singleShot(0, qApp, [names] { prepareNext(names); });
+}
+
+// Waits for the first window's first paint; a zero timer queued from it
+// runs once that frame is out.
+class AfterFirstFrame : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { prepareNext(Windows::names()); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void prepareWindows()
+{
+    qApp->installEventFilter(new AfterFirstFrame(qApp));
 }
 
 } // namespace ui

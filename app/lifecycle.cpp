@@ -57,6 +57,14 @@ bool Windows::registerForm(const QString &name, Factory factory)
 
 bool Windows::isRegistered(const QString &name) { return factories().contains(name); }
 
+QStringList Windows::names() { return factories().keys(); }
+
+Form *Windows::createUnopened(const QString &name)
+{
+    auto it = factories().constFind(name);
+    return it == factories().constEnd() ? nullptr : (*it)();
+}
+
 Form *Windows::find(const QString &name)
 {
     for (const QPointer<Form> &f : std::as_const(openList()))

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace ui {
@@ -27,6 +28,12 @@ public:
     static void close(Form *form);
     // Every window closes at once and the program ends.
     static void endProgram();
+
+    // Every registered window's name, and one built without opening it:
+    // it never shows and none of its actions runs (start-up meets every
+    // window's fonts and pictures ahead through it).
+    static QStringList names();
+    static Form *createUnopened(const QString &name);
 
     static Form *find(const QString &name);
     static QList<Form *> openForms();

@@ -8,6 +8,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ui::setUpApplication(app);
     ui::Windows::open(QStringLiteral("frmdarb0"));
+    ui::prepareWindows();
     const int rc = app.exec();
     ui::Windows::destroyAll();
     return rc;

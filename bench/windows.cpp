@@ -3,8 +3,9 @@
 // button to the window shown (created, its opening action run) and to the
 // end of its first painted frame, beside a bare Qt
 // window of the same size opened from a plain button in the same way. The
-// first opening of each window is timed in a fresh process, later openings
-// (closed and opened again) in the same process. Also the freeze of a
+// first opening of each window is timed in a fresh process a second after
+// the menu shows, later openings (closed and opened again) in the same
+// process. Also the freeze of a
 // printout: click to the window back in its screen colours, the page taken
 // by a sink that holds it.
 //
@@ -212,9 +213,13 @@ int runOne(const QString &name, const QString &routeText, int later, int argc, c
     } else if (!ui::Windows::open(QString::fromLatin1(menuName))) {
         std::fprintf(stderr, "bench_windows: no main menu\n");
         return 2;
+    } else {
+        ui::prepareWindows();   // as the program does
     }
+    // The first click a second after the menu shows, as a child's at the
+    // earliest.
     settle();
-    QTest::qWait(50);
+    QTest::qWait(1000);
     settle();
 
     const std::vector<Step> route = parseRoute(routeText);
