@@ -15,12 +15,32 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+
 #include <memory>
+#include <thread>
 
 namespace ui {
 
+namespace {
+std::thread &fontConfiguration()
+{
+    static std::thread t;
+    return t;
+}
+} // namespace
+
+void startFontConfiguration()
+{
+    if (!fontConfiguration().joinable())
+        fontConfiguration() = std::thread([] { FcInit(); });
+}
+
 void setUpApplication(QApplication &app)
 {
+    if (fontConfiguration().joinable())
+        fontConfiguration().join();
+
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setLayoutDirection(Qt::RightToLeft);
     app.setQuitOnLastWindowClosed(false);   // the window lifecycle decides

@@ -4,6 +4,12 @@ class QApplication;
 
 namespace ui {
 
+// Reads the system's font configuration on a thread of its own, so that
+// it is ready when the first caption is measured instead of being read
+// then. Called first thing in main, before the application object exists;
+// setUpApplication() waits for it.
+void startFontConfiguration();
+
 // Style, fonts, reading order, icon and number settings for the whole
 // program; called once, before the first window opens.
 void setUpApplication(QApplication &app);

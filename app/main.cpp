@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    ui::startFontConfiguration();   // while the display connection is made
     QApplication app(argc, argv);
     ui::setUpApplication(app);
     ui::Windows::open(QStringLiteral("frmdarb0"));

@@ -1,11 +1,14 @@
 // Start-up benchmark: time from process start to the first painted frame,
-// and peak memory, for the main menu beside a bare Qt window of the same
-// size, measured alternately in the same run.
+// and peak memory, for the main menu beside two plain Qt programs measured
+// alternately in the same run: a bare window of the menu's size, and a
+// window of that size with the menu's nine captions as plain Qt buttons in
+// its places, set in the Arabic face (the same content, without this
+// program's layer).
 //
 //   cmake --build build --target bench_startup   (also built with the rest)
 //   build/bench/bench_startup [runs]        # default 10 runs of each, offscreen
 //   QT_QPA_PLATFORM=xcb xvfb-run -a build/bench/bench_startup
-//   build/bench/bench_startup menu|bare     # one run, one line of key=value
+//   build/bench/bench_startup menu|plain|bare   # one run, one line of key=value
 //
 // Build with optimisation (RelWithDebInfo, as ./test.sh does) before reading
 // anything into the numbers. Times are milliseconds from process start: the
@@ -16,6 +19,7 @@
 #include "app/lifecycle.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -113,9 +117,22 @@ long peakRssKb()
     return ru.ru_maxrss;
 }
 
-int runChild(bool menu, int argc, char *argv[])
+// The menu's captions, top to bottom.
+const char *const captions[] = {
+    "شرح الجدول (1)", "شرح الجدول (2)", "جدول الضرب", "الضرب × 10أ 100أو 1000", "الضرب بالطريقة الأفقية",
+    "الضرب بالطريقة الرأسية (1)", "الضرب بالطريقة الرأسية (2)", "اكتب الاسئلة بنفسك", "خروج",
+};
+
+enum class Mode { Menu, Plain, Bare };
+
+const char *modeName(Mode m) { return m == Mode::Menu ? "menu" : m == Mode::Plain ? "plain" : "bare"; }
+
+int runChild(Mode mode, int argc, char *argv[])
 {
     const Clock clock;
+    const bool menu = mode == Mode::Menu;
+    if (menu)
+        ui::startFontConfiguration();   // as main() does
     const double atMain = clock.ms();
 
     QApplication app(argc, argv);
@@ -128,7 +145,7 @@ int runChild(bool menu, int argc, char *argv[])
     double atShown = 0;
     FirstPaint firstPaint([&] {
         std::printf("%s main=%.2f app=%.2f setup=%.2f shown=%.2f paint=%.2f rss_kb=%ld\n",
-                    menu ? "menu" : "bare", atMain, atApp, atSetUp, atShown, clock.ms(), peakRssKb());
+                    modeName(mode), atMain, atApp, atSetUp, atShown, clock.ms(), peakRssKb());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     });
@@ -147,6 +164,16 @@ int runChild(bool menu, int argc, char *argv[])
     } else {
         bare = std::make_unique<QWidget>();
         bare->resize(windowWidth, windowHeight);
+        if (mode == Mode::Plain) {
+            QFont face(QStringLiteral("Noto Sans Arabic UI"));
+            face.setPixelSize(13);   // the dialog font, 9.75 points
+            bare->setLayoutDirection(Qt::RightToLeft);
+            for (int k = 0; k < int(std::size(captions)); ++k) {
+                auto *b = new QPushButton(QString::fromUtf8(captions[k]), bare.get());
+                b->setFont(face);
+                b->setGeometry(128, 44 + 44 * k, 193, 41);
+            }
+        }
         bare->show();
     }
     atShown = clock.ms();
@@ -251,13 +278,12 @@ int runDriver(int runs)
     std::map<std::string, std::vector<Sample>> samples;
     Sample s;
     // One untimed run of each fills the page cache and font caches.
-    if (!spawnChild(self, "bare", s) || !spawnChild(self, "menu", s))
+    if (!spawnChild(self, "bare", s) || !spawnChild(self, "plain", s) || !spawnChild(self, "menu", s))
         return 1;
     for (int i = 0; i < runs; ++i) {
-        // Alternate which goes first, so drift hits both alike.
-        const char *order[2] = {"menu", "bare"};
-        if (i % 2)
-            std::swap(order[0], order[1]);
+        // Turn the order round, so drift hits all alike.
+        const char *order[3] = {"menu", "plain", "bare"};
+        std::rotate(order, order + i % 3, order + 3);
         for (const char *mode : order) {
             if (!spawnChild(self, mode, s))
                 return 1;
@@ -267,7 +293,7 @@ int runDriver(int runs)
 
     std::printf("bench_startup: %d runs of each, QT_QPA_PLATFORM=%s, medians\n", runs,
                 std::getenv("QT_QPA_PLATFORM"));
-    std::printf("%-32s %10s %10s %8s\n", "", "bare", "menu", "ratio");
+    std::printf("%-32s %10s %10s %10s %8s %8s\n", "", "bare", "plain", "menu", "x bare", "x plain");
     const struct {
         const char *key, *label;
     } rows[] = {
@@ -278,11 +304,13 @@ int runDriver(int runs)
         {"paint", "start -> first paint         ms"},
     };
     for (const auto &row : rows) {
-        const double b = median(samples["bare"], row.key), m = median(samples["menu"], row.key);
-        std::printf("%-32s %10.2f %10.2f %8.2f\n", row.label, b, m, m / b);
+        const double b = median(samples["bare"], row.key), p = median(samples["plain"], row.key),
+                     m = median(samples["menu"], row.key);
+        std::printf("%-32s %10.2f %10.2f %10.2f %8.2f %8.2f\n", row.label, b, p, m, m / b, m / p);
     }
-    const double b = median(samples["bare"], "rss_kb") / 1024, m = median(samples["menu"], "rss_kb") / 1024;
-    std::printf("%-32s %10.1f %10.1f %8.2f\n", "peak RSS at first paint      MiB", b, m, m / b);
+    const double b = median(samples["bare"], "rss_kb") / 1024, p = median(samples["plain"], "rss_kb") / 1024,
+                 m = median(samples["menu"], "rss_kb") / 1024;
+    std::printf("%-32s %10.1f %10.1f %10.1f %8.2f %8.2f\n", "peak RSS at first paint      MiB", b, p, m, m / b, m / p);
     return 0;
 }
 
@@ -290,11 +318,15 @@ int runDriver(int runs)
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && (std::strcmp(argv[1], "menu") == 0 || std::strcmp(argv[1], "bare") == 0))
-        return runChild(argv[1][0] == 'm', argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "menu") == 0)
+        return runChild(Mode::Menu, argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "plain") == 0)
+        return runChild(Mode::Plain, argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "bare") == 0)
+        return runChild(Mode::Bare, argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 10;
     if (runs < 1) {
-        std::fprintf(stderr, "usage: %s [runs] | menu | bare\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [runs] | menu | plain | bare\n", argv[0]);
         return 2;
     }
     return runDriver(runs);

@@ -6,8 +6,8 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${BUILD:-$ROOT/build}
 
-PACKAGES=(qt6-base-dev qt6-base-dev-tools cmake g++ make fonts-noto-ui-core fonts-liberation2
-          fonts-dejavu-core xvfb xauth)
+PACKAGES=(qt6-base-dev qt6-base-dev-tools libfontconfig-dev cmake g++ make fonts-noto-ui-core
+          fonts-liberation2 fonts-dejavu-core xvfb xauth)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -22,8 +22,8 @@ if ((${#missing[@]})); then
 fi
 
 JOBS=$(nproc 2>/dev/null || echo 4)
-configure_and_build() {   # build-dir [cmake options...]
+configure_and_build() {   # build-dir [cmake options...]; TARGETS=... builds only those
     local dir=$1; shift
     cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" -j"$JOBS"
+    cmake --build "$dir" -j"$JOBS" ${TARGETS:+--target $TARGETS}
 }
