@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QValidator>
 
+#include <functional>
+
 namespace ui {
 
 // ---- Control
@@ -77,6 +79,19 @@ Qt::Alignment horizontal(Align a)
 }
 
 QString cssColor(const QColor &c) { return c.name(QColor::HexRgb); }
+
+// What a control draws, on a transparent pixmap of its size, to copy to
+// the screen at every paint after.
+QPixmap drawnOnce(const QWidget *w, const std::function<void(QPainter &)> &draw)
+{
+    const qreal ratio = w->devicePixelRatioF();
+    QPixmap drawn(w->size() * ratio);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    QPainter q(&drawn);
+    draw(q);
+    return drawn;
+}
 
 // Painting a window's own surface, unscaled, rather than a page.
 bool onScreen(QPainter &p)
@@ -168,16 +183,8 @@ void Label::paintEvent(QPaintEvent *)
         drawCaption(p);
         return;
     }
-    if (m_drawn.isNull()) {
-        const qreal ratio = devicePixelRatioF();
-        QPixmap drawn(size() * ratio);
-        drawn.setDevicePixelRatio(ratio);
-        drawn.fill(Qt::transparent);
-        QPainter q(&drawn);
-        drawCaption(q);
-        q.end();
-        const_cast<Label *>(this)->m_drawn = drawn;
-    }
+    if (m_drawn.isNull())
+        m_drawn = drawnOnce(this, [this](QPainter &q) { drawCaption(q); });
     p.drawPixmap(0, 0, m_drawn);
 }
 
@@ -653,17 +660,11 @@ void Image::paintEvent(QPaintEvent *)
         p.drawImage(QPoint(0, 0), *m_picture);
         return;
     }
-    if (m_drawn.isNull()) {
-        const qreal ratio = devicePixelRatioF();
-        QPixmap drawn(size() * ratio);
-        drawn.setDevicePixelRatio(ratio);
-        drawn.fill(Qt::transparent);
-        QPainter q(&drawn);
-        q.setRenderHint(QPainter::SmoothPixmapTransform);
-        q.drawImage(rect(), *m_picture);
-        q.end();
-        m_drawn = drawn;
-    }
+    if (m_drawn.isNull())
+        m_drawn = drawnOnce(this, [this](QPainter &q) {
+            q.setRenderHint(QPainter::SmoothPixmapTransform);
+            q.drawImage(rect(), *m_picture);
+        });
     p.drawPixmap(0, 0, m_drawn);
 }
 
