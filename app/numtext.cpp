@@ -1,6 +1,7 @@
 #include "app/numtext.h"
 
 #include <cmath>
+#include <limits>
 #include <QByteArray>
 
 namespace numtext {
@@ -78,6 +79,48 @@ std::optional<double> read(const QString &raw)
 }
 
 bool readsAsNumber(const QString &text) { return read(text).has_value(); }
+
+std::optional<int> readWhole(const QString &raw)
+{
+    const QString t = trim(raw);
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t.at(i) == u'+' || t.at(i) == u'-'))
+        negative = t.at(i++) == u'-';
+    // Digit by digit, so a long text cannot overflow: past eleven
+    // significant digits it is out of range whatever follows.
+    long long magnitude = 0;
+    bool digits = false;
+    bool tooLong = false;
+    while (i < t.size() && isAsciiDigit(t.at(i))) {
+        if (!tooLong)
+            magnitude = magnitude * 10 + (t.at(i).unicode() - u'0');
+        tooLong = tooLong || magnitude > 99999999999LL;
+        digits = true;
+        ++i;
+    }
+    QChar first = u'0';   // first decimal
+    bool beyondHalf = false;   // a non-zero decimal after the first
+    if (i < t.size() && t.at(i) == g_separator) {
+        ++i;
+        for (qsizetype d = 0; i < t.size() && isAsciiDigit(t.at(i)); ++i, ++d) {
+            if (d == 0)
+                first = t.at(i);
+            else if (t.at(i) != u'0')
+                beyondHalf = true;
+            digits = true;
+        }
+    }
+    if (!digits || i != t.size() || tooLong)
+        return std::nullopt;
+    const bool half = first == u'5' && !beyondHalf;
+    if (first > u'5' || (first == u'5' && beyondHalf) || (half && magnitude % 2 == 1))
+        ++magnitude;
+    const long long value = negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
 
 double value(const QString &text) { return read(text).value_or(0.0); }
 

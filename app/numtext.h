@@ -20,6 +20,12 @@ QChar decimalSeparator();
 std::optional<double> read(const QString &text);
 bool readsAsNumber(const QString &text);
 
+// Reads plain decimal text as the nearest whole number, halves to the even
+// one: blanks around, an optional sign, ASCII digits with at most one
+// decimal separator (the user's), at least one digit. Exact for any length
+// of text. None when it does not read so or does not fit 32 bits.
+std::optional<int> readWhole(const QString &text);
+
 // The value of a caption, 0 when it does not read as a number.
 double value(const QString &text);
 
