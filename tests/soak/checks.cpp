@@ -4,6 +4,7 @@
 
 #include "app/lifecycle.h"
 #include "app/numtext.h"
+#include "vertical/columnwork.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -205,6 +206,22 @@ std::optional<long long> wholeNumber(const QString &caption)
 }
 
 bool isDrill(Form *f) { return f->button("Command6") && f->label("Label5") && f->label("Label6"); }
+
+const QString ownQuestions = QStringLiteral("frmdarb5");
+
+// The factor boxes of the write-your-own-questions page; nothing elsewhere.
+QStringList factorsOf(Form *f)
+{
+    QStringList out;
+    if (f->formName() == ownQuestions)
+        for (Control *c : arrayOf(f, "Text1"))
+            if (auto *t = dynamic_cast<TextBox *>(c))
+                out << t->text();
+    return out;
+}
+
+// Drills and the write-your-own-questions page print black on white with the name line.
+bool printsAsWorksheet(Form *f) { return isDrill(f) || f->formName() == ownQuestions; }
 bool hasPad(Form *f) { return !arrayOf(f, "Label8").isEmpty(); }
 
 QString caption(Form *f, const char *name, int index = -1)
@@ -570,6 +587,18 @@ void Checker::onShown(Form *form)
         if (Button *b = form->button("Command2"); b && b->isEnabled())
             out << where(form, QStringLiteral("opened with its new-orchard button enabled"));
     }
+    if (name == ownQuestions) {
+        for (const QString &t : factorsOf(form))
+            if (!t.isEmpty())
+                out << where(form, QStringLiteral("opened with a box holding '%1'").arg(t));
+        if (Button *reset = form->button("Command1"); !reset || reset->visible())
+            out << where(form, QStringLiteral("opened with its lesson reset shown"));
+        if (form->backColor() != rgb(0x004040))
+            out << where(form, QStringLiteral("opened on %1").arg(form->backColor().name()));
+        if (form->focusWidget() != form->button("Command10"))
+            out << where(form, QStringLiteral("opened with the focus on %1")
+                                   .arg(form->focusWidget() ? form->focusWidget()->objectName() : QStringLiteral("nothing")));
+    }
     if (name == QLatin1String("frmdarbprint")) {
         Image *i2 = form->image("Image2");
         if (!i2 || !i2->visible())
@@ -597,6 +626,7 @@ void Checker::onShown(Form *form)
         s.markedRows = marksOf(form).marked;
     }
     s.counters = counters(form);
+    s.factors = factorsOf(form);
     m_seen.append(s);
 }
 
@@ -642,6 +672,7 @@ QStringList Checker::afterEvent(bool tickEvent)
         for (Control *c : controlsOf(f))
             if (auto *t = dynamic_cast<TextBox *>(c))
                 s.boxLengths.insert(t->key(), t->text().size());
+        s.factors = factorsOf(f);
         next.append(s);
     }
     m_seen = next;
@@ -654,6 +685,8 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
     const QString name = f->formName();
     const WindowRule *rule = ruleFor(name);
     const QList<Control *> all = controlsOf(f);
+    if (name == ownQuestions)
+        checkOwnQuestions(f, prev, out);
 
     // Text boxes: lengths, and the one red active box.
     QList<TextBox *> reds;
@@ -1003,7 +1036,7 @@ void Checker::onPage(Form *form, bool printed)
         if (c->name() == QLatin1String("Label8"))
             m_pending << where(form, QStringLiteral("digit pad %1 shows on the printed page").arg(c->key()));
     }
-    if (isDrill(form)) {
+    if (printsAsWorksheet(form)) {
         for (Control *c : controlsOf(form))
             if (auto *t = dynamic_cast<TextBox *>(c); t && (t->backColor() != white || t->foreColor() != rgb(0)))
                 m_pending << where(form, QStringLiteral("%1 prints in %2 on %3, not black on white")
@@ -1062,10 +1095,17 @@ QStringList Checker::checkPrintRestore(Form *form, const QHash<QString, bool> &b
 {
     QStringList out;
     const QHash<QString, bool> after = visibility(form);
+    // The write-your-own-questions page keeps two marks of a printout: its
+    // lesson reset shows, and the page takes its lessons' colour.
+    const bool own = form->formName() == ownQuestions;
     for (auto it = before.constBegin(); it != before.constEnd(); ++it)
-        if (after.value(it.key(), !it.value()) != it.value())
+        if (after.value(it.key(), !it.value()) != it.value() && !(own && it.key() == QLatin1String("Command1")))
             out << where(form, QStringLiteral("%1 %2 after a printout").arg(it.key(), it.value() ? QStringLiteral("hidden") : QStringLiteral("shown")));
-    if (form->backColor() != back)
+    if (own && !after.value(QStringLiteral("Command1")))
+        out << where(form, QStringLiteral("lesson reset hidden after a printout"));
+    const OptionButton *lesson = own ? form->option("Option1", 0) : nullptr;
+    const QColor want = lesson ? lesson->backColor() : back;
+    if (form->backColor() != want)
         out << where(form, QStringLiteral("background %1 after a printout, %2 before").arg(form->backColor().name(), back.name()));
     for (Control *c : controlsOf(form))
         if (auto *t = dynamic_cast<TextBox *>(c); t && t->backColor() == red)
@@ -1075,6 +1115,82 @@ QStringList Checker::checkPrintRestore(Form *form, const QHash<QString, bool> &b
             if (form->label(QString::fromLatin1(n))->foreColor() != yellow)
                 out << where(form, QStringLiteral("%1 not yellow after a printout").arg(QString::fromLatin1(n)));
     return out;
+}
+
+// The write-your-own-questions page: a box holds nothing or a plain whole
+// number, a shown row is the work of its question's boxes laid out by the
+// multiplier's length, and a change of any box leaves no result showing.
+void Checker::checkOwnQuestions(Form *f, const Seen *prev, QStringList &out)
+{
+    const QList<Control *> boxes = arrayOf(f, "Text1");
+    const QList<Control *> results = arrayOf(f, "Label1");
+    const QList<Control *> signs = arrayOf(f, "Label2");
+    const QList<Control *> rules = arrayOf(f, "Line1");
+    if (boxes.size() != 8 || results.size() != 16 || signs.size() != 8 || rules.size() != 8) {
+        out << where(f, QStringLiteral("not its 8 boxes, 16 rows, 8 signs and 8 rules"));
+        return;
+    }
+    int lesson = -1;
+    for (Control *c : arrayOf(f, "Option1"))
+        if (static_cast<OptionButton *>(c)->value())
+            lesson = c->index();
+
+    QStringList texts;
+    for (Control *c : boxes) {
+        auto *t = static_cast<TextBox *>(c);
+        texts << t->text();
+        if (columnwork::normalised(t->text()) != t->text())
+            out << where(f, QStringLiteral("%1 holds '%2', neither empty nor a plain whole number").arg(t->key(), t->text()));
+        const int length = c->index() < columnwork::questions ? columnwork::multiplicandLength
+                                                               : columnwork::multiplierLength(lesson);
+        if (t->maxLength() != length)
+            out << where(f, QStringLiteral("%1 takes %2 characters in lesson %3, not %4")
+                                .arg(t->key()).arg(t->maxLength()).arg(lesson).arg(length));
+    }
+
+    const auto row = [&](int r, int k) { return static_cast<Label *>(results[4 * r + k]); };
+    const auto shows = [](const Label *l) { return l->visible() && !l->caption().isEmpty(); };
+    bool anything = false;
+    for (int k = 0; k < columnwork::questions; ++k) {
+        const std::optional<int> m = columnwork::factor(texts[k]);
+        const std::optional<int> n = columnwork::factor(texts[4 + k]);
+        const QString question = QStringLiteral("'%1' x '%2'").arg(texts[k], texts[4 + k]);
+        const Line *over = static_cast<Line *>(rules[4 + k]);
+        bool any = over->visible();
+        for (int r = 0; r < 4; ++r) {
+            const Label *l = row(r, k);
+            if (!shows(l))
+                continue;
+            any = true;
+            if (!m || !n) {
+                out << where(f, QStringLiteral("%1 shows '%2' for the half-written %3").arg(l->key(), l->caption(), question));
+                continue;
+            }
+            const columnwork::Rows work = columnwork::work(*m, *n);
+            const long long values[] = {work.units, work.tens, work.hundreds, work.product};
+            if (l->caption() != numtext::text(values[r]))
+                out << where(f, QStringLiteral("%1 shows '%2' for %3, not '%4'").arg(l->key(), l->caption(), question,
+                                                                                      numtext::text(values[r])));
+        }
+        anything = anything || any;
+        if (any && m && n) {
+            ++m_coverage.questionsWorked;
+            const columnwork::Layout layout = columnwork::layout(*n);
+            if (!shows(row(0, k)) || row(1, k)->visible() != layout.tens || row(2, k)->visible() != layout.hundreds
+                || row(3, k)->visible() != layout.product || over->visible() != layout.product)
+                out << where(f, QStringLiteral("question %1, %2, laid out with rows %3%4%5%6 and the rule over the product %7")
+                                    .arg(k).arg(question).arg(row(0, k)->visible()).arg(row(1, k)->visible())
+                                    .arg(row(2, k)->visible()).arg(row(3, k)->visible()).arg(over->visible()));
+        }
+        const Label *equals = static_cast<Label *>(signs[4 + k]);
+        if ((equals->topTw() == row(3, k)->topTw()) != shows(row(3, k)))
+            out << where(f, QStringLiteral("the \"=\" of question %1 stands at %2 with its product row %3")
+                                .arg(k).arg(equals->topTw())
+                                .arg(shows(row(3, k)) ? QStringLiteral("shown") : QStringLiteral("not shown")));
+    }
+    if (prev && prev->factors.size() == texts.size() && prev->factors != texts && anything)
+        out << where(f, QStringLiteral("results show after the boxes changed from '%1' to '%2'")
+                            .arg(prev->factors.join(u' '), texts.join(u' ')));
 }
 
 } // namespace soak

@@ -24,6 +24,7 @@ struct Seen {
     int markedRows = 0;
     QHash<QString, QString> counters;   // counter key -> caption
     QHash<QString, qsizetype> boxLengths;   // answer box key -> length of its text
+    QStringList factors;                // the write-your-own-questions page's boxes
 };
 
 struct Coverage {
@@ -34,6 +35,7 @@ struct Coverage {
     long long activeBoxes = 0;      // checks that found a red active box
     long long orchardsDrawn = 0;    // checks that found a complete orchard lesson
     long long productsRight = 0;    // checks that found the exercise's product right
+    long long questionsWorked = 0;  // checks that found a worked question on the own-questions page
 };
 
 class Checker : public QObject
@@ -71,6 +73,7 @@ protected:
 private:
     void onShown(ui::Form *form);
     void checkWindow(ui::Form *form, Seen *prev, bool tickEvent, QStringList &out);
+    void checkOwnQuestions(ui::Form *form, const Seen *prev, QStringList &out);
 
     QList<Seen> m_seen;
     QList<QPointer<ui::Form>> m_shown;   // every window shown, until destroyed

@@ -477,9 +477,10 @@ bool drillRows(Form *f)
     const QList<Control *> boxes = f->array("Text1");
     return f->button("Command6") && !boxes.isEmpty() && f->array("Label1").size() == 3 * boxes.size();
 }
+bool ownQuestions(Form *f) { return f->formName() == QLatin1String("frmdarb5"); }
 bool solvable(Form *f)
 {
-    return drillRows(f) || !digitRows(f).isEmpty() || f->formName() == QLatin1String("frmaldarb2");
+    return drillRows(f) || !digitRows(f).isEmpty() || f->formName() == QLatin1String("frmaldarb2") || ownQuestions(f);
 }
 } // namespace
 
@@ -497,6 +498,8 @@ QString Driver::solve(Form *f)
     }
     if (f->formName() == QLatin1String("frmaldarb2"))
         return solveOrchard(f);
+    if (ownQuestions(f))
+        return solveQuestions(f);
     if (drillRows(f))
         return solveDrill(f);
     if (!digitRows(f).isEmpty())
@@ -631,6 +634,44 @@ QString Driver::solveOrchard(Form *f)
         what += QStringLiteral(" and draw a new orchard");
     }
     return what;
+}
+
+// One question written, or the page worked out: never both in one event,
+// so that a change of a box is always followed by a check with no result.
+QString Driver::solveQuestions(Form *f)
+{
+    Button *solve = f->button("Command4");
+    if (solve && solve->isVisible() && m_rng.percent(35)) {
+        QTest::mouseClick(solve, Qt::LeftButton, {}, solve->rect().center());
+        return QStringLiteral("work out the questions in %1").arg(f->formName());
+    }
+    const int k = m_rng.below(4);
+    QStringList written;
+    for (int i : {k, 4 + k}) {
+        TextBox *box = f->box(QStringLiteral("Text1"), i);
+        if (!box || !box->isVisible() || f->isClosed())
+            break;
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        if (m_rng.percent(8)) {
+            const QString text = randomText(1 + m_rng.below(3));
+            type(box, text);
+            written << text;
+            continue;
+        }
+        const bool negative = box->maxLength() > 1 && m_rng.percent(10);
+        const int length = 1 + m_rng.below(std::max(1, box->maxLength() - (negative ? 1 : 0)));
+        QString digits;
+        for (int d = 0; d < length; ++d)
+            digits += QChar(u'0' + m_rng.below(10));
+        type(box, digits);
+        if (negative) {
+            // A minus goes in front of digits already typed.
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Home, QString(), Qt::NoModifier);
+            type(box, QStringLiteral("-"));
+        }
+        written << box->text();
+    }
+    return QStringLiteral("write question %1 as %2 in %3").arg(k).arg(written.join(QStringLiteral(" x ")), f->formName());
 }
 
 QStringList Driver::checkOthersUnchanged(const QList<Snapshot> &before)

@@ -71,6 +71,7 @@ private:
     QString solveDrill(ui::Form *form);
     QString solveColumns(ui::Form *form);
     QString solveOrchard(ui::Form *form);
+    QString solveQuestions(ui::Form *form);
 
     QString randomText(int length);
     QChar randomChar();

@@ -221,8 +221,9 @@ int main(int argc, char *argv[])
     printf("  openings: %s\n  gradings: %s\n  pages printed %d, refused %d\n", qPrintable(opened.join(QStringLiteral(", "))),
            qPrintable(graded.isEmpty() ? QStringLiteral("none") : graded.join(QStringLiteral(", "))), c.pagesOk,
            c.pagesFailed);
-    printf("  window checks with an active box %lld, with a drawn orchard %lld, with a right product %lld\n",
-           c.activeBoxes, c.orchardsDrawn, c.productsRight);
+    printf("  window checks with an active box %lld, with a drawn orchard %lld, with a right product %lld, "
+           "with a worked question %lld\n",
+           c.activeBoxes, c.orchardsDrawn, c.productsRight, c.questionsWorked);
     if (!warnings().empty()) {
         printf("  Qt warnings (distinct %zu):\n", warnings().size());
         int shown = 0;

@@ -339,6 +339,69 @@ private slots:
         QVERIFY(m_checker->checkPadClick(f, 6, before).join(u' ').contains("changed Text2(4) from '' to '6', not the active Text2(1)"));
     }
 
+    // The write-your-own-questions page, solved, then one rule broken.
+    void ownQuestions_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a box not rewritten") << 0 << "Text1(2) holds '007', neither empty nor a plain whole number";
+        QTest::newRow("a wrong product") << 1 << "Label1(12) shows '409' for '12' x '34', not '408'";
+        QTest::newRow("results left after a change") << 2 << "results show after the boxes changed";
+        QTest::newRow("a row missing") << 3 << "question 0, '12' x '34', laid out with rows 1001";
+        QTest::newRow("the = beside the first row") << 4 << "the \"=\" of question 0 stands at 2280 with its product row shown";
+        QTest::newRow("a row for half a question") << 5 << "Label1(1) shows '5' for the half-written '' x '5'";
+        QTest::newRow("the lesson's length") << 6 << "Text1(5) takes 3 characters in lesson 1, not 2";
+    }
+    void ownQuestions()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, named);
+        Form *f = open("frmdarb5");
+        if (!f)
+            QSKIP("the write-your-own-questions page is not built");
+        clean();
+        f->option("Option1", 1)->setValue(true);
+        f->box("Text1", 0)->setText("12");
+        f->box("Text1", 4)->setText("34");
+        clean();
+        f->button("Command4")->press();
+        clean();
+        // Behind the page's back: no box change runs.
+        const auto quietly = [](TextBox *box, const QString &text) {
+            const QSignalBlocker quiet(box);
+            box->setText(text);
+        };
+        switch (fault) {
+        case 0: quietly(f->box("Text1", 2), "007"); break;
+        case 1: f->label("Label1", 12)->setCaption("409"); break;
+        case 2: quietly(f->box("Text1", 3), "9"); break;
+        case 3: f->label("Label1", 4)->Control::setVisible(false); break;
+        case 4: f->label("Label2", 4)->setTopTw(2280); break;
+        case 5:
+            quietly(f->box("Text1", 5), "5");
+            f->label("Label1", 1)->setCaption("5");
+            f->label("Label1", 1)->Control::setVisible(true);
+            break;
+        case 6: f->box("Text1", 5)->setMaxLength(3); break;
+        }
+        expect(named.toUtf8().constData());
+    }
+
+    void ownQuestionsPrintLeavesItsMarks()
+    {
+        Form *f = open("frmdarb5");
+        if (!f)
+            QSKIP("the write-your-own-questions page is not built");
+        QHash<QString, bool> before = soak::Checker::visibility(f);
+        const QColor back = f->backColor();
+        f->button("Command10")->press();
+        QCOMPARE(m_checker->checkPrintRestore(f, before, back), QStringList());
+        before = soak::Checker::visibility(f);
+        f->button("Command10")->press();
+        f->button("Command1")->Control::setVisible(false);
+        QVERIFY(m_checker->checkPrintRestore(f, before, back).join(u'\n').contains("lesson reset hidden after a printout"));
+    }
+
     void printRestores()
     {
         Form *f = open("frmdarb1");

@@ -294,24 +294,7 @@ private slots:
     {
         QFETCH(bool, menuOpen);
         QFETCH(bool, escape);
-        Form *menu = uitest::open("frmdarb0");
-        menu->button("Command6")->press();
-        Form *f = Windows::find("frmdarb1");
-        QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        if (!menuOpen)
-            menu->close();
-        QCOMPARE(uitest::ends(), 0);
-        if (escape)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else
-            f->button("Command2")->press();
-        QVERIFY(!Windows::find("frmdarb1"));
-        QVERIFY(Windows::find("frmdarb0"));
-        if (menuOpen)
-            QCOMPARE(Windows::find("frmdarb0"), menu);
-        QCOMPARE(Windows::openForms().size(), 1);
-        QCOMPARE(uitest::ends(), 0);
+        uitest::verifyBackBringsTheMenu("Command6", "frmdarb1", menuOpen, escape);
     }
 
     void exitEndsTheProgram()
