@@ -17,5 +17,8 @@ export LSAN_OPTIONS=suppressions=$ROOT/tests/soak/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 configure_and_build "$ASAN_BUILD" -DZANBALAR_SANITIZE=ON
 (cd "$ASAN_BUILD" && ctest --output-on-failure -j"$JOBS" --timeout 900)
-awk '/^soak: [0-9]+ events/ { n += $2; print } END { if (n) print "soak: " n " events in all, sanitizer build" }' \
+awk '/^soak: [0-9]+ events/ { n += $2; print }
+     /^    [A-Za-z0-9]+ +opened / { if (!($1 in w)) order[++k] = $1; o[$1] += $3; w[$1] += $6 }
+     END { if (n) print "soak: " n " events in all, sanitizer build"
+           for (i = 1; i <= k; ++i) printf "  %-13s opened %6d, worked in %7d events\n", order[i], o[order[i]], w[order[i]] }' \
     "$ASAN_BUILD/Testing/Temporary/LastTest.log" 2>/dev/null || true

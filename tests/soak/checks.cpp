@@ -685,6 +685,7 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
     const QString name = f->formName();
     const WindowRule *rule = ruleFor(name);
     const QList<Control *> all = controlsOf(f);
+    ++m_coverage.checks[name];
     if (name == ownQuestions)
         checkOwnQuestions(f, prev, out);
 

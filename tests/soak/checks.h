@@ -36,6 +36,8 @@ struct Coverage {
     long long orchardsDrawn = 0;    // checks that found a complete orchard lesson
     long long productsRight = 0;    // checks that found the exercise's product right
     long long questionsWorked = 0;  // checks that found a worked question on the own-questions page
+    std::map<QString, long long> worked;   // events that worked in a window
+    std::map<QString, long long> checks;   // checks of a window after an event
 };
 
 class Checker : public QObject
@@ -66,6 +68,8 @@ public:
     void forgetAll() { m_seen.clear(); }
     QStringList takePending();
     const Coverage &coverage() const { return m_coverage; }
+    // One event worked in this window.
+    void countWorked(const QString &window) { ++m_coverage.worked[window]; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTest>
 #include <QWindow>
+#include <limits>
 
 using namespace ui;
 
@@ -77,6 +78,13 @@ QPoint somewhereIn(Rng &rng, const QWidget *w)
 }
 
 } // namespace
+
+const QStringList &windowNames()
+{
+    static const QStringList names{"frmdarb0", "frmaldarb1", "frmaldarb2", "Frmgadwal", "frmdarbprint",
+                                   "frmdardprint2", "frmdarb1", "frmdarb2", "frmdarb3", "frmdarb4", "frmdarb5"};
+    return names;
+}
 
 Driver::Driver(std::uint64_t seed, Checker &checker, bool trace)
     : m_rng(seed), m_checker(checker), m_trace(trace)
@@ -163,6 +171,8 @@ QString Driver::step()
     // and works at them: the only way to the deep states (all the stars).
     if (m_event % 1500 == 1)
         m_calm = m_rng.percent(40);
+    if (const QString reached = stretchStep(); !reached.isEmpty())
+        return reached;
     Form *f = activeForm();
     if (!f)
         return QStringLiteral("no window opens");
@@ -185,7 +195,7 @@ QString Driver::step()
     if (roll < 740)
         return print(f);
     if (roll < 760)
-        return m_calm ? tick() : closeBox();
+        return staying() ? tick() : closeBox();
     if (roll < 830)
         return openFromMenu();
     if (roll < 870)
@@ -193,6 +203,70 @@ QString Driver::step()
     if (roll < 880)
         return resize(f);
     return solve(f);
+}
+
+// Now and then a stretch of events in the window worked in least so far,
+// among those the run has reached, while it has less than half its share:
+// so each gets enough however deep it lies, and the costly ones no more.
+// An event opens it again through the button that first opened it, and
+// while in it the child stays.
+QString Driver::stretchStep()
+{
+    if (m_stretchLeft <= 0 && m_event % 200 == 1) {
+        m_stretch.clear();
+        int built = 0;
+        long long fewest = std::numeric_limits<long long>::max();
+        for (const QString &name : windowNames()) {
+            if (!Windows::isRegistered(name))
+                continue;
+            ++built;
+            const bool reachable = Windows::find(name) || m_opener.contains(name);
+            if (reachable && m_worked.value(name) < fewest) {
+                fewest = m_worked.value(name);
+                m_stretch = name;
+            }
+        }
+        if (!m_stretch.isEmpty() && fewest < m_event / (2 * built))
+            m_stretchLeft = 100 + m_rng.below(100);
+    }
+    if (m_stretchLeft <= 0)
+        return QString();
+    --m_stretchLeft;
+    if (Form *target = Windows::find(m_stretch)) {
+        if (QApplication::activeWindow() != target)
+            activate(target);
+        return QString();
+    }
+    const QString reached = reach(m_stretch);
+    if (reached.isEmpty())
+        m_stretchLeft = 0;   // out of reach now
+    return reached;
+}
+
+// One click toward a closed window, through the window whose button opened it.
+QString Driver::reach(const QString &window, int depth)
+{
+    const auto it = m_opener.constFind(window);
+    if (it == m_opener.constEnd() || depth > 4)
+        return QString();
+    Form *via = Windows::find(it->first);
+    if (!via)
+        return reach(it->first, depth + 1);
+    auto *b = dynamic_cast<Button *>(via->find(it->second));
+    if (!b || !b->isVisible() || !b->isEnabled())
+        return QString();
+    activate(via);
+    m_aimed = b;
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    return QStringLiteral("toward %1: click %2").arg(window, describe(b));
+}
+
+int Driver::buttonWeight(Button *b, int usual) const
+{
+    const bool closes = m_closers.contains(b->form()->formName() + u'/' + b->key());
+    if (leaves(b->caption()) || (staying() && closes))
+        return staying() ? 0 : 1;
+    return usual;
 }
 
 QString Driver::clickControl(Form *f)
@@ -207,7 +281,7 @@ QString Driver::clickControl(Form *f)
         if (!w || !w->isVisible())
             continue;
         if (auto *b = dynamic_cast<Button *>(c))
-            byKind[Buttons].append({w, leaves(b->caption()) ? (m_calm ? 0 : 1) : 8});
+            byKind[Buttons].append({w, buttonWeight(b, 8)});
         else if (dynamic_cast<OptionButton *>(c))
             byKind[Options].append({w, 1});
         else if (dynamic_cast<TextBox *>(c))
@@ -230,6 +304,7 @@ QString Driver::clickControl(Form *f)
     const QPoint at = somewhereIn(m_rng, w);
     const int kind = m_rng.below(100);
     const QString what = describe(w);
+    m_aimed = w;
     if (kind < 4) {
         QTest::mouseDClick(w, Qt::LeftButton, {}, at);
         return QStringLiteral("double-click %1").arg(what);
@@ -259,7 +334,8 @@ QString Driver::clickPoint(Form *f)
         return QPoint(m_rng.below(std::max(1, window->width())), m_rng.below(std::max(1, window->height())));
     };
     const QPoint at = inWindow();
-    const QString what = describe(f->childAt(at) ? f->childAt(at) : f);
+    m_aimed = f->childAt(at);
+    const QString what = describe(m_aimed ? m_aimed.data() : f);
     if (m_rng.percent(20)) {
         // Pressed on one control, let go over another.
         const QPoint to = inWindow();
@@ -302,6 +378,7 @@ QString Driver::key(Form *f)
         target = f;
     const QString what = describe(target);
     const int roll = m_rng.below(100);
+    m_aimed = target;
     // With the text a keyboard gives each key.
     struct Special {
         Qt::Key key;
@@ -330,7 +407,7 @@ QString Driver::key(Form *f)
     };
     if (roll < 45) {
         const Special &s = specials[m_rng.below(int(std::size(specials)))];
-        if (m_calm && s.key == Qt::Key_Escape)
+        if (staying() && s.key == Qt::Key_Escape)
             return tick();
         QTest::sendKeyEvent(QTest::Click, target, s.key, QString::fromLatin1(s.text), s.mods);
         return QStringLiteral("key %1 into %2").arg(QString::fromLatin1(s.name), what);
@@ -398,7 +475,8 @@ QString Driver::print(Form *f)
 {
     QList<Button *> buttons;
     for (Control *c : controlsOf(f))
-        if (auto *b = dynamic_cast<Button *>(c); b && b->isVisible() && b->isEnabled() && printsPage(b->caption()))
+        if (auto *b = dynamic_cast<Button *>(c); b && b->isVisible() && b->isEnabled() && printsPage(b->caption())
+                                                  && buttonWeight(b, 1) > 0)
             buttons << b;
     if (buttons.isEmpty())
         return clickControl(f);
@@ -407,6 +485,7 @@ QString Driver::print(Form *f)
     const QColor back = f->backColor();
     const int pages = m_checker.coverage().pagesOk + m_checker.coverage().pagesFailed;
     const QString what = QStringLiteral("print with %1").arg(describe(b));
+    m_aimed = b;
     QPointer<Form> form(f);
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     if (form && !form->isClosed() && m_checker.coverage().pagesOk + m_checker.coverage().pagesFailed > pages)
@@ -439,11 +518,12 @@ QString Driver::openFromMenu()
     QList<std::pair<Button *, int>> buttons;
     for (Control *c : controlsOf(menu))
         if (auto *b = dynamic_cast<Button *>(c); b && b->isVisible())
-            buttons.append({b, leaves(b->caption()) ? (m_calm ? 0 : 1) : 12});
+            buttons.append({b, buttonWeight(b, 12)});
     Button *b = pickWeighted(m_rng, buttons);
     if (!b)
         return QStringLiteral("menu without buttons");
     const QString what = QStringLiteral("menu: click %1").arg(describe(b));
+    m_aimed = b;
     QTest::mouseClick(b, Qt::LeftButton, {}, somewhereIn(m_rng, b));
     return what;
 }
@@ -720,8 +800,26 @@ RunResult Driver::run(long long events, const QElapsedTimer &clock, qint64 deadl
         if (m_event % 8 == 0)
             for (Form *f : Windows::openForms())
                 before.append(snapshot(f));
+        const QList<Form *> openBefore = Windows::openForms();
+        m_aimed = nullptr;
         const QString what = step();
         m_eventFindings << checkOthersUnchanged(before);
+        QSet<Form *> worked;
+        for (const QPointer<Form> &t : std::as_const(m_touched))
+            if (t && !worked.contains(t)) {
+                worked.insert(t);
+                ++m_worked[t->formName()];
+                m_checker.countWorked(t->formName());
+            }
+        // A window this event opened: remember the first button that did it,
+        // most often one of the menu's; and whether it closed its own window.
+        if (auto *b = dynamic_cast<Button *>(m_aimed.data())) {
+            for (Form *opened : Windows::openForms())
+                if (!openBefore.contains(opened) && opened != b->form() && !m_opener.contains(opened->formName()))
+                    m_opener.insert(opened->formName(), {b->form()->formName(), b->key()});
+            if (b->form()->isClosed())
+                m_closers.insert(b->form()->formName() + u'/' + b->key());
+        }
         m_recent.append(QStringLiteral("#%1 %2").arg(m_event).arg(what));
         if (m_recent.size() > 25)
             m_recent.removeFirst();

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <cstdint>
 
@@ -29,6 +30,9 @@ public:
 private:
     std::uint64_t m_state;
 };
+
+// Every window of the program, by form name; those not built are skipped.
+const QStringList &windowNames();
 
 struct RunResult {
     long long events = 0;
@@ -72,6 +76,12 @@ private:
     QString solveColumns(ui::Form *form);
     QString solveOrchard(ui::Form *form);
     QString solveQuestions(ui::Form *form);
+    QString stretchStep();
+    QString reach(const QString &window, int depth = 0);
+    bool staying() const { return m_calm || m_stretchLeft > 0; }
+    // How often a button is clicked: less when it leaves its window (by its
+    // caption, or, while the child stays, because a click on it did before).
+    int buttonWeight(ui::Button *button, int usual) const;
 
     QString randomText(int length);
     QChar randomChar();
@@ -89,6 +99,15 @@ private:
     QStringList m_eventFindings;     // found inside the event itself
     QList<QPointer<ui::Form>> m_touched;   // windows the event worked in
     QList<QPointer<ui::Form>> m_ticked;    // windows whose clock it ran
+    // Each window's share: events worked in it this run, the button whose
+    // click first opened it, and a stretch of events aimed at the one
+    // worked in least.
+    QHash<QString, long long> m_worked;
+    QHash<QString, std::pair<QString, QString>> m_opener;   // window -> (window, button key)
+    QSet<QString> m_closers;               // "window/button key" whose click closed its window
+    QPointer<QWidget> m_aimed;             // the control the event's input went to
+    QString m_stretch;
+    int m_stretchLeft = 0;
     void touch(ui::Form *form) { m_touched.append(form); }
     QStringList checkOthersUnchanged(const QList<Snapshot> &before);
 };

@@ -157,10 +157,9 @@ int main(int argc, char *argv[])
     }
 
     QStringList built;
-    for (const char *n : {"frmdarb0", "frmaldarb1", "frmaldarb2", "Frmgadwal", "frmdarbprint", "frmdardprint2",
-                          "frmdarb1", "frmdarb2", "frmdarb3", "frmdarb4", "frmdarb5"})
-        if (ui::Windows::isRegistered(QString::fromLatin1(n)))
-            built << QString::fromLatin1(n);
+    for (const QString &n : soak::windowNames())
+        if (ui::Windows::isRegistered(n))
+            built << n;
     printf("soak: windows built: %s\n", qPrintable(built.join(u' ')));
     fflush(stdout);
 
@@ -213,12 +212,16 @@ int main(int argc, char *argv[])
     printf("soak: %lld events over seeds %s in %.1f s: %.0f events/s; %d finding%s%s\n", total,
            qPrintable(seedsRun.join(u' ')), seconds, seconds > 0 ? total / seconds : 0.0, failed,
            failed == 1 ? "" : "s", timedOut ? "; stopped at the time limit" : "");
-    QStringList opened, graded;
-    for (const auto &[name, n] : c.openings)
-        opened << QStringLiteral("%1 %2").arg(name).arg(n);
+    // Every window built, also one the run never reached.
+    const auto count = [](const auto &map, const QString &name) { return map.count(name) ? map.at(name) : 0; };
+    printf("  windows:\n");
+    for (const QString &name : std::as_const(built))
+        printf("    %-13s opened %5d, worked in %6lld events, checked %7lld times\n", qPrintable(name),
+               count(c.openings, name), (long long)count(c.worked, name), (long long)count(c.checks, name));
+    QStringList graded;
     for (const auto &[name, n] : c.gradings)
         graded << QStringLiteral("%1 %2 (stars up to %3)").arg(name).arg(n).arg(c.maxStars.count(name) ? c.maxStars.at(name) : 0);
-    printf("  openings: %s\n  gradings: %s\n  pages printed %d, refused %d\n", qPrintable(opened.join(QStringLiteral(", "))),
+    printf("  gradings: %s\n  pages printed %d, refused %d\n",
            qPrintable(graded.isEmpty() ? QStringLiteral("none") : graded.join(QStringLiteral(", "))), c.pagesOk,
            c.pagesFailed);
     printf("  window checks with an active box %lld, with a drawn orchard %lld, with a right product %lld, "
