@@ -356,6 +356,8 @@ public:
     QWidget *widget() override { return nullptr; }
 
     int interval() const { return m_timer.interval(); }
+    // A running timer starts its new interval afresh.
+    void setInterval(int ms) { m_timer.setInterval(ms); }
     void stop() { m_timer.stop(); }
     // One tick now, as the clock would give it.
     void tick() { fire(Event::Tick); }

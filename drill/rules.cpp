@@ -88,4 +88,19 @@ std::optional<long long> digitRowValue(const std::vector<QString> &unitsFirst)
     return value;
 }
 
+int columnNext(int i, const std::vector<bool> &shown)
+{
+    const int n = int(shown.size());
+    if (i < 0 || i >= n)
+        return -1;
+    if (i == n - 1)
+        return 0;
+    // The two boxes before the last look at their neighbour only.
+    const int ahead = i < n - 3 ? 3 : 1;
+    for (int step = 1; step <= ahead; ++step)
+        if (shown[size_t(i + step)])
+            return i + step;
+    return -1;
+}
+
 } // namespace drill

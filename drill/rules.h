@@ -75,4 +75,10 @@ long long reduceDigits(const DigitLoop &loop, long long n);
 // as "0". No value when a box is empty or holds anything else.
 std::optional<long long> digitRowValue(const std::vector<QString> &unitsFirst);
 
+// The column drills' pad chain over boxes 0 .. n-1 in index order: from box
+// i the first shown of the next three; the two boxes before the last go on
+// only to their neighbour, when it shows; the last goes back to the first.
+// -1: the focus stays where it is.
+int columnNext(int i, const std::vector<bool> &shown);
+
 } // namespace drill

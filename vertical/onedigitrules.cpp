@@ -132,20 +132,11 @@ bool boxShown(int lesson, int place, long long product)
 
 int nextBox(int i, const std::function<bool(int)> &shown)
 {
-    if (i < 0 || i >= boxes)
-        return i;
-    if (i == boxes - 1)
-        return 0;
-    // The last problem's tens and hundreds lead nowhere else: the focus
-    // stays on the last shown box.
-    if (i >= boxes - 3)
-        return shown(i + 1) ? i + 1 : i;
-    if (shown(i + 1))
-        return i + 1;
-    if (shown(i + 2))
-        return i + 2;
-    // Past a tens box with both higher boxes hidden: the next units box.
-    return shown(i + 3) ? i + 3 : i;
+    std::vector<bool> shows(boxes);
+    for (int b = 0; b < boxes; ++b)
+        shows[size_t(b)] = shown && shown(b);
+    const int next = drill::columnNext(i, shows);
+    return next < 0 ? i : next;
 }
 
 QString keptText(const QString &text)
