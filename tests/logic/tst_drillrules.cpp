@@ -179,6 +179,21 @@ private slots:
         const std::optional<long long> got = digitRowValue({unitsFirst.begin(), unitsFirst.end()});
         QCOMPARE(got.value_or(-1), value);
     }
+
+    void columnChain()
+    {
+        // Six boxes, 2 and 3 hidden.
+        const std::vector<bool> shown{true, true, false, false, true, true};
+        QCOMPARE(columnNext(0, shown), 1);
+        QCOMPARE(columnNext(1, shown), 4);   // past two hidden boxes
+        QCOMPARE(columnNext(3, shown), 4);
+        QCOMPARE(columnNext(5, shown), 0);   // the last goes back to the first
+        // The two before the last look no further than their neighbour.
+        QCOMPARE(columnNext(3, {true, true, true, true, false, true}), -1);
+        QCOMPARE(columnNext(4, {true, true, true, true, true, false}), -1);
+        QCOMPARE(columnNext(0, {true, false, false, false, true}), -1);
+        QCOMPARE(columnNext(6, shown), -1);
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_drillrules)

@@ -157,13 +157,30 @@ inline int pixelsOf(const QImage &page, QRgb colour)
     return n;
 }
 
+// A control's box on its window's printed page.
+inline QRect onPage(const QImage &page, const ui::Control *c)
+{
+    const double scale = page.width() / double(c->form()->width());
+    return QRect(int(ui::px(c->leftTw()) * scale), int(ui::px(c->topTw()) * scale),
+                 int(ui::px(c->widthTw()) * scale), int(ui::px(c->heightTw()) * scale));
+}
+
+// Pixels of exactly this colour in a control's box on the printed page.
+inline int pixelsIn(const QImage &page, QRgb colour, const ui::Control *c)
+{
+    const QRect box = onPage(page, c).intersected(page.rect());
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            n += (page.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
+
 // Pixels in a control's box on its window's printed page: dark ones, or
 // with anyColour every one that is not white.
 inline int inkIn(const QImage &page, const ui::Control *c, bool anyColour = false)
 {
-    const double scale = page.width() / double(c->form()->width());
-    const QRect box(int(ui::px(c->leftTw()) * scale), int(ui::px(c->topTw()) * scale),
-                    int(ui::px(c->widthTw()) * scale), int(ui::px(c->heightTw()) * scale));
+    const QRect box = onPage(page, c);
     int n = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
