@@ -5,6 +5,7 @@
 #include "app/lifecycle.h"
 #include "app/numtext.h"
 #include "vertical/columnwork.h"
+#include "vertical/twodigitrules.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -95,6 +96,24 @@ const std::vector<DigitRowRule> &digitRowRules()
             out.push_back({"frmdarb3", tops[p], bottoms[p], 10 + p,
                            {{"Text2", 4 * p}, {"Text2", 4 * p + 1}, {"Text2", 4 * p + 2}, {"Text2", 4 * p + 3}},
                            p, 6 + p});
+        // frmdarb4: per problem the first and second partial-product rows
+        // and the product row, each up to its leading digit box; only the
+        // product is the two factors' product, and only it has marks.
+        for (int p = 0; p < twodigit::problems; ++p)
+            for (twodigit::Row r : {twodigit::First, twodigit::Second, twodigit::Product}) {
+                const bool product = r == twodigit::Product;
+                DigitRowRule row{"frmdarb4", product ? twodigit::multiplicandLabel(p) : -1,
+                                 product ? twodigit::multiplierLabel(p) : -1, twodigit::keyLabel(p, r), {}};
+                for (int place = 0; place <= twodigit::topPlace(r); ++place) {
+                    const twodigit::Box b = twodigit::boxAt(p, r, place);
+                    row.boxes.push_back({b.array == twodigit::Box::Digit ? "Text2" : "Text1", b.index});
+                }
+                if (product) {
+                    row.wrong = p;
+                    row.right = 4 + p;
+                }
+                out.push_back(row);
+            }
         return out;
     }();
     return r;
@@ -366,6 +385,76 @@ void checkColumns(Form *f, bool graded, QStringList &out)
                                          right ? QStringLiteral("wrong") : QStringLiteral("right")));
         }
     }
+}
+
+// What the two-digit drill keeps besides: the partial-product keys belong
+// to the factors shown and show with the marks, the multiplier never ends
+// in 0, each row shows exactly its key's digits, and a grading adds ten
+// points graded and, to the right count, a point for each right
+// partial-product row and half of one for each right product row.
+void checkTwoDigit(Form *f, const Marks &m, std::optional<std::pair<double, double>> added, QStringList &out)
+{
+    const QList<DigitRow> rows = digitRows(f);
+    if (rows.size() != twodigit::problems * twodigit::answerRows)
+        return;
+    double points = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const DigitRow &row = rows[i];
+        const int p = int(i / twodigit::answerRows);
+        const auto r = twodigit::Row(i % twodigit::answerRows);
+        const QString a = caption(f, "Label1", twodigit::multiplicandLabel(p));
+        const QString b = caption(f, "Label1", twodigit::multiplierLabel(p));
+        const std::optional<long long> x = wholeNumber(a), y = wholeNumber(b);
+        if (!x || !y || *y % 10 == 0) {
+            out << where(f, QStringLiteral("problem %1 reads '%2' x '%3'").arg(p).arg(a, b));
+            return;
+        }
+        const QString key = row.key->caption();
+        if (r != twodigit::Product) {
+            const long long partial = r == twodigit::First ? *x * (*y % 10) : *x * (*y / 10) * 10;
+            if (key != numtext::text(partial))
+                out << where(f, QStringLiteral("problem %1 row %2: key '%3' for %4 x %5").arg(p).arg(int(r)).arg(key, a, b));
+            if (m.rows == twodigit::problems && row.key->visible() != (m.marked == m.rows))
+                out << where(f, QStringLiteral("key %1 %2 while the marks are %3")
+                                    .arg(row.key->key(), row.key->visible() ? QStringLiteral("shows") : QStringLiteral("hidden"),
+                                         m.marked ? QStringLiteral("shown") : QStringLiteral("hidden")));
+        }
+        int shownBoxes = 0, top = -1;
+        for (qsizetype place = 0; place < row.boxes.size(); ++place)
+            if (!row.boxes[place]->isHidden()) {
+                ++shownBoxes;
+                top = int(place);
+            }
+        if (shownBoxes != key.size() || top != key.size() - 1)
+            out << where(f, QStringLiteral("problem %1 row %2 shows %3 boxes up to place %4 for the key '%5'")
+                                .arg(p).arg(int(r)).arg(shownBoxes).arg(top).arg(key));
+        const std::optional<long long> v = rowValue(row);
+        points += v && double(*v) == numtext::value(key) ? twodigit::weight(r) : 0;
+    }
+    if (!added)
+        return;
+    if (added->second != 10)
+        out << where(f, QStringLiteral("a grading added %1 to the graded count, not 10").arg(added->second));
+    if (added->first != points)
+        out << where(f, QStringLiteral("a grading added %1 to the right count, the rows give %2").arg(added->first).arg(points));
+}
+
+// Where the two-digit drill's pad sends the focus from `red`: the chain's
+// next shown box, or the same box where the chain stops.
+QString twoDigitNext(Form *f, const QString &red)
+{
+    const bool digit = red.startsWith(QLatin1String("Text2("));
+    const twodigit::Box from{digit ? twodigit::Box::Digit : twodigit::Box::Leading, red.mid(6, red.size() - 7).toInt()};
+    const auto boxOf = [f](twodigit::Box b) {
+        return f->box(b.array == twodigit::Box::Digit ? QStringLiteral("Text2") : QStringLiteral("Text1"), b.index);
+    };
+    const auto shown = [&](twodigit::Box b) {
+        const TextBox *t = boxOf(b);
+        return t && !t->isHidden();
+    };
+    const OptionButton *lessonTwo = f->option("Option1", 2);
+    const std::optional<twodigit::Box> next = twodigit::nextBox(from, lessonTwo && lessonTwo->value(), shown);
+    return next && shown(*next) ? boxOf(*next)->key() : red;
 }
 
 } // namespace
@@ -830,7 +919,10 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
         }
         int &most = m_coverage.maxStars[name];
         most = std::max(most, starCount);
-        checkColumns(f, prev && (*r != prev->right || *g != prev->graded) && (*r != 0 || *g != 0), out);
+        const bool gradedNow = prev && (*r != prev->right || *g != prev->graded) && (*r != 0 || *g != 0);
+        checkColumns(f, gradedNow, out);
+        if (name == QLatin1String("frmdarb4"))
+            checkTwoDigit(f, m, gradedNow ? std::optional(std::pair(*r - prev->right, *g - prev->graded)) : std::nullopt, out);
     }
 
     // The orchards: trees from place 0 up, fruits the same on every shown tree.
@@ -1088,6 +1180,12 @@ QStringList Checker::checkPadClick(Form *form, int digit, const Boxes &before) c
                                    .arg(d, it.key(), now, it.value(), want));
         if (rule->pad == Pad::Prepend && after.red != before.red)
             out << where(form, QStringLiteral("pad %1 moved the active box from %2 to '%3'").arg(d, before.red, after.red));
+    }
+    // The two-digit drill's chain: the focus goes on to the next box, which turns red.
+    if (!before.red.isEmpty() && form->formName() == QLatin1String("frmdarb4")) {
+        const QString next = twoDigitNext(form, before.red);
+        if (after.red != next)
+            out << where(form, QStringLiteral("pad %1 in %2 left '%3' red, not %4").arg(d, before.red, after.red, next));
     }
     return out;
 }

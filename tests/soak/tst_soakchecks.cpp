@@ -402,6 +402,64 @@ private slots:
         QVERIFY(m_checker->checkPrintRestore(f, before, back).join(u'\n').contains("lesson reset hidden after a printout"));
     }
 
+    // The two-digit column drill, broken one rule at a time.
+    void twoDigitDrill_data()
+    {
+        QTest::addColumn<int>("breaking");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a hidden box emptied") << 0 << "hidden Text2(2) holds '', not '0'";
+        QTest::newRow("the focused box not red") << 1 << "Text2(0) has the focus but is not red";
+        QTest::newRow("a partial key not the partial product") << 2 << "problem 0 row 0: key '67' for 34 x 22";
+        QTest::newRow("a box shown above the key") << 3 << "problem 0 row 0 shows 3 boxes up to place 2 for the key '68'";
+        QTest::newRow("a grading that drops the half points") << 4 << "added 1 to the right count, the rows give 2";
+    }
+    void twoDigitDrill()
+    {
+        QFETCH(int, breaking);
+        QFETCH(QString, named);
+        Form *f = open("frmdarb4");
+        if (!f)
+            QSKIP("the two-digit column drill is not built");
+        clean();
+        switch (breaking) {
+        case 0: f->box("Text2", 2)->setText(""); break;
+        case 1: f->box("Text2", 0)->setBackColor(rgb(0x000080)); break;
+        case 2: f->label("Label1", 4)->setCaption("67"); break;
+        case 3: f->box("Text2", 2)->Control::setVisible(true); break;
+        case 4: {
+            // A grading of four right product rows that scores them a
+            // quarter point each.
+            for (int p = 0; p < 4; ++p) {
+                const QString key = f->label("Label1", 10 + p)->caption();
+                for (int place = 0; place < key.size(); ++place)
+                    f->box("Text2", 14 * p + 9 + place)->setText(key.mid(key.size() - 1 - place, 1));
+                f->image("Image1", 4 + p)->Control::setVisible(true);
+            }
+            for (int k = 0; k < 20; ++k)
+                f->label("Label1", k)->Control::setVisible(true);
+            f->button("Command6")->Control::setEnabled(false);
+            f->label("Label5")->setCaption("1");
+            f->label("Label6")->setCaption("10");
+            break;
+        }
+        }
+        expect(named.toUtf8().constData());
+    }
+
+    void twoDigitPadChain()
+    {
+        Form *f = open("frmdarb4");
+        if (!f)
+            QSKIP("the two-digit column drill is not built");
+        soak::Checker::Boxes before = soak::Checker::boxes(f);
+        uitest::click(f->label("Label8", 3));
+        QVERIFY(m_checker->checkPadClick(f, 3, before).isEmpty());
+        // A digit that goes in but leaves the focus where it was.
+        before = soak::Checker::boxes(f);
+        f->box("Text2", 1)->setText("4");
+        QVERIFY(m_checker->checkPadClick(f, 4, before).join(u' ').contains("left 'Text2(1)' red, not Text2(4)"));
+    }
+
     void printRestores()
     {
         Form *f = open("frmdarb1");
