@@ -344,7 +344,13 @@ QString Driver::clickPoint(Form *f)
         QTest::mouseRelease(window, Qt::LeftButton, {}, to);
         return QStringLiteral("drag from %1,%2 on %3 to %4,%5").arg(at.x()).arg(at.y()).arg(what).arg(to.x()).arg(to.y());
     }
+    // A pad digit hit by a click at a point is a pad click like any other.
+    auto *control = dynamic_cast<Control *>(f->childAt(at));
+    const bool pad = control && control->name() == QLatin1String("Label8") && control->index() >= 0;
+    const Checker::Boxes before = pad ? Checker::boxes(f) : Checker::Boxes();
     QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    if (pad)
+        m_eventFindings << m_checker.checkPadClick(f, control->index(), before);
     return QStringLiteral("click at %1,%2 on %3").arg(at.x()).arg(at.y()).arg(what);
 }
 
