@@ -35,6 +35,17 @@ constexpr Caption captions[] = {
     {"frmdarb1", "Option1(5)", 9.75},
     {"frmdarb1", "Command10", 18},
     {"frmdarb1", "Command3", 12},
+    {"frmdarb2", "Option1(1)", 9.75},
+    {"frmdarb2", "Command10", 18},
+    {"frmdarb2", "Command3", 12},
+    {"frmdarb3", "Option1(1)", 9.75},
+    {"frmdarb3", "Command3", 12},
+    {"frmdarb4", "Frame1", 9.75},
+    {"frmdarb4", "Option1(2)", 9.75},
+    {"frmdarb4", "Command10", 18},      // narrower here than in the other drills
+    {"frmdarb4", "Command3", 11.25},
+    {"frmdarb5", "Option1(2)", 9.75},
+    {"frmdarb5", "Command10", 18},
 };
 
 Control *control(Form *f, const QString &key)

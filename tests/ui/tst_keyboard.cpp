@@ -21,6 +21,9 @@ constexpr SelfDisabling selfDisabling[] = {
     {"frmdarb2", "Command10"},
     {"frmdarb3", "Command6"},
     {"frmdarb3", "Command10"},
+    {"frmdarb4", "Command6"},
+    {"frmdarb4", "Command10"},
+    {"frmdarb5", "Command10"},       // print page
     {"frmdarbprint", "Command1"},    // print
     {"frmdardprint2", "Command1"},   // print
 };
