@@ -15,6 +15,8 @@
 // driver passes its clock just before it spawns the child; a child run by
 // hand falls back to the kernel's start time (10 ms steps).
 
+#include "bench/child.h"
+
 #include "app/application.h"
 #include "app/lifecycle.h"
 
@@ -33,10 +35,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -190,15 +190,6 @@ using Sample = std::map<std::string, double>;
 
 bool spawnChild(const std::string &self, const char *mode, Sample &out)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-
     std::vector<std::string> env;
     for (char **e = environ; *e; ++e)
         if (std::strncmp(*e, t0Variable, std::strlen(t0Variable)) != 0)
@@ -206,36 +197,23 @@ bool spawnChild(const std::string &self, const char *mode, Sample &out)
     const size_t t0Slot = env.size();
     env.emplace_back();
     std::vector<char *> envp;
-
-    char *args[] = {const_cast<char *>(self.c_str()), const_cast<char *>(mode), nullptr};
-    pid_t pid = 0;
-    // The clock is read as late as possible before the child exists.
-    env[t0Slot] = std::string(t0Variable) + '=' + std::to_string((long long)nowNs(CLOCK_MONOTONIC));
     for (std::string &s : env)
         envp.push_back(s.data());
     envp.push_back(nullptr);
-    const int err = posix_spawn(&pid, self.c_str(), &actions, nullptr, args, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (err != 0) {
-        close(fds[0]);
-        std::fprintf(stderr, "bench_startup: cannot start %s: %s\n", self.c_str(), std::strerror(err));
-        return false;
-    }
 
-    std::string text;
-    char buf[512];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0)
-            text.append(buf, size_t(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "bench_startup: %s run failed (status %d)\n", mode, status);
+    // The clock is read as late as possible before the child exists.
+    env[t0Slot] = std::string(t0Variable) + '=' + std::to_string((long long)nowNs(CLOCK_MONOTONIC));
+    envp[t0Slot] = env[t0Slot].data();
+    const bench::ChildResult r = bench::runChild({self, mode}, envp.data());
+    if (r.spawnError != 0) {
+        std::fprintf(stderr, "bench_startup: cannot start %s: %s\n", self.c_str(), std::strerror(r.spawnError));
         return false;
     }
+    if (!r.ok) {
+        std::fprintf(stderr, "bench_startup: %s run failed\n", mode);
+        return false;
+    }
+    const std::string &text = r.out;
 
     out.clear();
     size_t pos = text.find(' ');

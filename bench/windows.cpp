@@ -18,6 +18,8 @@
 // Build with optimisation (RelWithDebInfo) before reading the numbers. Not
 // a test: the figures are for reading, and a busy machine moves them.
 
+#include "bench/child.h"
+
 #include "app/application.h"
 #include "app/form.h"
 #include "app/lifecycle.h"
@@ -43,9 +45,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -287,34 +287,9 @@ int runOne(const QString &name, const QString &routeText, int later, int argc, c
 
 bool spawnChild(const std::string &self, const std::string &name, const std::string &route, std::string &text)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    char *args[] = {const_cast<char *>(self.c_str()), const_cast<char *>("one"), const_cast<char *>(name.c_str()),
-                    const_cast<char *>(route.c_str()), nullptr};
-    pid_t pid = 0;
-    const int err = posix_spawn(&pid, self.c_str(), &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (err != 0) {
-        close(fds[0]);
-        return false;
-    }
-    text.clear();
-    char buf[512];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0)
-            text.append(buf, size_t(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    bench::ChildResult r = bench::runChild({self, "one", name, route}, environ);
+    text = std::move(r.out);
+    return r.ok;
 }
 
 double median(std::vector<double> v)

@@ -1,0 +1,59 @@
+#pragma once
+
+// Both benchmarks time fresh processes of themselves: this runs one and
+// gives back what it wrote on its standard output.
+
+#include <cerrno>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace bench {
+
+struct ChildResult {
+    int spawnError = 0;   // errno of a child that could not start
+    bool ok = false;      // started and exited with 0
+    std::string out;
+};
+
+inline ChildResult runChild(std::vector<std::string> argv, char *const envp[])
+{
+    ChildResult r;
+    int fds[2];
+    if (pipe(fds) != 0) {
+        r.spawnError = errno;
+        return r;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addclose(&actions, fds[1]);
+    std::vector<char *> args;
+    for (std::string &a : argv)
+        args.push_back(a.data());
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    r.spawnError = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (r.spawnError != 0) {
+        close(fds[0]);
+        return r;
+    }
+    char buf[512];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0)
+            r.out.append(buf, size_t(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return r;
+}
+
+} // namespace bench
