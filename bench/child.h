@@ -4,6 +4,7 @@
 // gives back what it wrote on its standard output.
 
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -18,6 +19,17 @@ struct ChildResult {
     bool ok = false;      // started and exited with 0
     std::string out;
 };
+
+// The benchmark's own program, to run again as a child, after making the
+// offscreen platform the default for it. Empty when it cannot be found.
+inline std::string selfForChildren()
+{
+    if (!std::getenv("QT_QPA_PLATFORM") || !*std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    char self[4096];
+    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+    return len > 0 ? std::string(self, size_t(len)) : std::string();
+}
 
 inline ChildResult runChild(std::vector<std::string> argv, char *const envp[])
 {

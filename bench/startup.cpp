@@ -244,14 +244,9 @@ double median(std::vector<Sample> &samples, const std::string &key)
 
 int runDriver(int runs)
 {
-    if (!std::getenv("QT_QPA_PLATFORM") || !*std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-
-    char self[4096];
-    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (len <= 0)
+    const std::string self = bench::selfForChildren();
+    if (self.empty())
         return 1;
-    self[len] = '\0';
 
     std::map<std::string, std::vector<Sample>> samples;
     Sample s;

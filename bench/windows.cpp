@@ -367,13 +367,9 @@ std::vector<Target> windowsToTime(int argc, char *argv[])
 
 int runDriver(int runs, int argc, char *argv[])
 {
-    if (!std::getenv("QT_QPA_PLATFORM") || !*std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    char self[4096];
-    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (len <= 0)
+    const std::string self = bench::selfForChildren();
+    if (self.empty())
         return 1;
-    self[len] = '\0';
 
     std::vector<Target> targets = windowsToTime(argc, argv);
     targets.insert(targets.begin(), {bareName, ""});
