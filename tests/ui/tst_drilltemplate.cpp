@@ -101,6 +101,24 @@ class tst_drilltemplate : public QObject
 private slots:
     void cleanup() { uitest::reset(); }
 
+    // Exit in every window built on the template ends the program at once,
+    // the main menu with it.
+    void exitEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *w : {"Frmgadwal", "frmdarb1", "frmdarb2", "frmdarb3", "frmdarb4", "frmdarb5"})
+            QTest::newRow(w) << w;
+    }
+    void exitEndsTheProgram()
+    {
+        QFETCH(QString, window);
+        uitest::open("frmdarb0");
+        Form *f = uitest::open(qPrintable(window));
+        uitest::click(f->button("Command7"));
+        QVERIFY(Windows::openForms().isEmpty());
+        QCOMPARE(uitest::ends(), 1);
+    }
+
     void boundAtOpening()
     {
         TemplateProbe *p = openProbe();

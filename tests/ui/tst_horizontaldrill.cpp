@@ -393,14 +393,6 @@ private slots:
         QCOMPARE(uitest::ends(), menuOpen ? 0 : 1);
     }
 
-    void exitEndsTheProgram()
-    {
-        uitest::open("frmdarb0");
-        uitest::click(openDrill()->button("Command7"));
-        QVERIFY(Windows::openForms().isEmpty());
-        QCOMPARE(uitest::ends(), 1);
-    }
-
     void reopeningStartsAfresh()
     {
         Form *f = openDrill();

@@ -461,14 +461,6 @@ private slots:
         QVERIFY(shown(f, "Image7").isEmpty());
         QCOMPARE(problems(f).first(), QStringLiteral("34 × 2"));
     }
-
-    void exitEndsTheProgram()
-    {
-        uitest::open("frmdarb0");
-        openDrill()->button("Command7")->press();
-        QVERIFY(Windows::openForms().isEmpty());
-        QCOMPARE(uitest::ends(), 1);
-    }
 };
 
 UITEST_MAIN(tst_onedigitdrill)

@@ -456,14 +456,6 @@ private slots:
         QFETCH(bool, escape);
         uitest::verifyBackBringsTheMenu("Command5", "frmdarb5", menuOpen, escape);
     }
-
-    void exitEndsTheProgram()
-    {
-        uitest::open("frmdarb0");
-        uitest::click(openPage()->button("Command7"));
-        QVERIFY(Windows::openForms().isEmpty());
-        QCOMPARE(uitest::ends(), 1);
-    }
 };
 
 UITEST_MAIN(tst_ownquestions)

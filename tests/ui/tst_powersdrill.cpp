@@ -297,14 +297,6 @@ private slots:
         uitest::verifyBackBringsTheMenu("Command6", "frmdarb1", menuOpen, escape);
     }
 
-    void exitEndsTheProgram()
-    {
-        uitest::open("frmdarb0");
-        openDrill()->button("Command7")->press();
-        QVERIFY(Windows::openForms().isEmpty());
-        QCOMPARE(uitest::ends(), 1);
-    }
-
     void reopeningStartsAfresh()
     {
         uitest::open("frmdarb0");

@@ -540,14 +540,6 @@ private slots:
         QCOMPARE(uitest::ends(), 0);
     }
 
-    void exitEndsTheProgram()
-    {
-        uitest::open("frmdarb0");
-        Form *f = openDrill();
-        f->button("Command7")->press();
-        QVERIFY(Windows::openForms().isEmpty());
-        QCOMPARE(uitest::ends(), 1);
-    }
 
     void tableSheetReplacesTheDrill()
     {
