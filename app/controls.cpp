@@ -533,6 +533,8 @@ void TextBox::setBorder(bool border)
 
 void TextBox::setLook(const QColor &fore, const QColor &back, bool flat, bool border)
 {
+    if (fore == m_fore && back == m_back && flat == m_flat && border == m_border)
+        return;
     m_fore = fore;
     m_back = back;
     m_flat = flat;

@@ -217,7 +217,9 @@ public:
     bool flat() const { return m_flat; }
     void setBorder(bool border);
     bool border() const { return m_border; }
-    // All four at once, styled once: each styling parses a style sheet.
+    // Text and background at once, styled once: each styling parses a style sheet.
+    void setColours(const QColor &fore, const QColor &back) { setLook(fore, back, m_flat, m_border); }
+    // All four at once, styled once.
     void setLook(const QColor &fore, const QColor &back, bool flat, bool border);
     void setTextAlignment(Align a);
 

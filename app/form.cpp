@@ -277,9 +277,17 @@ void Form::dispatch(Event event, const Control &control)
 
 void Form::setTabOrder(std::initializer_list<const char *> keys)
 {
+    QStringList list;
+    for (const char *k : keys)
+        list << QString::fromLatin1(k);
+    setTabOrder(list);
+}
+
+void Form::setTabOrder(const QStringList &keys)
+{
     m_tabChain.clear();
-    for (const char *k : keys) {
-        Control *c = m_controls.value(QString::fromLatin1(k), nullptr);
+    for (const QString &k : keys) {
+        Control *c = m_controls.value(k, nullptr);
         if (!c || !c->widget())
             continue;
         if (auto *f = dynamic_cast<Frame *>(c)) {

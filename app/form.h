@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -95,6 +96,7 @@ public:
     void setCancel(Button *button) { m_cancel = button; }
     // Keys as "Text1(0)" or "Command6"; a frame's key stands for its options.
     void setTabOrder(std::initializer_list<const char *> keys);
+    void setTabOrder(const QStringList &keys);
 
     QColor backColor() const { return m_back; }
     void setBackColor(const QColor &c);

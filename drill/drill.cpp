@@ -49,6 +49,16 @@ void Drill::bind(Setup setup)
         first->setChecked(true);   // stored state: no lesson action runs
 }
 
+namespace {
+long long countOf(const Label *counter)
+{
+    return counter ? numtext::roundHalfEven(numtext::value(counter->caption())) : 0;
+}
+} // namespace
+
+long long Drill::fastCount() const { return countOf(m_form.label("Label3")); }
+long long Drill::slowCount() const { return countOf(m_form.label("Label4")); }
+
 int Drill::chosenLesson() const
 {
     for (Control *c : m_form.array("Option1"))

@@ -96,6 +96,11 @@ public:
     void bind(Setup setup);
     const Setup &setup() const { return m_setup; }
 
+    // The fast and slow counters' captions as whole numbers, as a new
+    // problem set reads them.
+    long long fastCount() const;
+    long long slowCount() const;
+
     // Lesson frame. The chosen option's index, -1 when none is.
     int chosenLesson() const;
     // The common part of choosing lesson k: the marker beside it, grade on.

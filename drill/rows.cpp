@@ -28,6 +28,37 @@ Ctl marker(Marker kind)
             .height = 480, .picture = kind == Marker::Arrow ? arrow : sun, .parent = "Frame1"};
 }
 
+Ctl times(int index, int left, int top, int width, int height)
+{
+    return {.kind = Kind::Label, .name = "Label2", .index = index, .left = left, .top = top, .width = width,
+            .height = height, .caption = "×", .fore = 0xFFFF00, .font = arial(20.25), .align = Align::Right};
+}
+
+Ctl equals(int index, int left, int top, int width, int height)
+{
+    return {.kind = Kind::Label, .name = "Label2", .index = index, .left = left, .top = top, .width = width,
+            .height = height, .caption = "=", .fore = 0xFFFF00, .font = arial(24), .align = Align::Right};
+}
+
+Ctl button(const char *name, int left, int top, int width, int height, const char *caption, unsigned back,
+           std::optional<Font> font, bool visible)
+{
+    return {.kind = Kind::Button, .name = name, .left = left, .top = top, .width = width, .height = height,
+            .caption = caption, .back = back, .font = font, .visible = visible};
+}
+
+Ctl clearMarksButton(int left, int top)
+{
+    return {.kind = Kind::Button, .name = "Command4", .left = left, .top = top, .width = 615, .height = 435,
+            .caption = "مسح", .visible = false, .graphical = false};
+}
+
+Ctl counter(const char *name, int left, int top, const char *caption, std::optional<Font> font)
+{
+    return {.kind = Kind::Label, .name = name, .left = left, .top = top, .width = 675, .height = 435,
+            .caption = caption, .font = font, .align = Align::Center, .visible = false};
+}
+
 Ctl count(const char *name, int left, int top)
 {
     return {.kind = Kind::Label, .name = name, .left = left, .top = top, .width = 1155, .height = 615,

@@ -17,6 +17,21 @@ ui::Ctl lesson(int k, const char *caption, int width, unsigned back, ui::Align a
 enum class Marker { Arrow, Sun };
 ui::Ctl marker(Marker kind);
 
+// Label2(index): a problem's sign, yellow, right-aligned; "×" in 20.25-point
+// Arial, "=" in 24-point.
+ui::Ctl times(int index, int left, int top, int width = 435, int height = 615);
+ui::Ctl equals(int index, int left, int top, int width = 435, int height = 615);
+
+// A graphical push button in the window's button colour. No font: the window's.
+ui::Ctl button(const char *name, int left, int top, int width, int height, const char *caption, unsigned back,
+               std::optional<ui::Font> font, bool visible = true);
+
+// Command4 "مسح": clear marks, hidden, in the standard look, run only by other actions.
+ui::Ctl clearMarksButton(int left, int top);
+
+// Label3 or Label4: a hidden counter.
+ui::Ctl counter(const char *name, int left, int top, const char *caption, std::optional<ui::Font> font = {});
+
 // Label5 or Label6: a count in the score box.
 ui::Ctl count(const char *name, int left, int top);
 

@@ -88,6 +88,18 @@ std::optional<long long> digitRowValue(const std::vector<QString> &unitsFirst)
     return value;
 }
 
+QString digitBoxText(const QString &typed)
+{
+    return numtext::readsAsNumber(typed) ? typed : QString();
+}
+
+bool rowReadsAsKey(const std::vector<QString> &unitsFirst, const QString &key)
+{
+    const std::optional<long long> written = digitRowValue(unitsFirst);
+    const std::optional<double> expected = numtext::read(key);
+    return written && expected && double(*written) == *expected;
+}
+
 int columnNext(int i, const std::vector<bool> &shown)
 {
     const int n = int(shown.size());

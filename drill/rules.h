@@ -75,6 +75,14 @@ long long reduceDigits(const DigitLoop &loop, long long n);
 // as "0". No value when a box is empty or holds anything else.
 std::optional<long long> digitRowValue(const std::vector<QString> &unitsFirst);
 
+// What a digit box keeps of what was typed or pasted into it: a digit, or
+// nothing.
+QString digitBoxText(const QString &typed);
+
+// Whether a row of digit boxes, units first, reads by place value as the
+// key's number: every box filled with a digit, a hidden one given as "0".
+bool rowReadsAsKey(const std::vector<QString> &unitsFirst, const QString &key);
+
 // The column drills' pad chain over boxes 0 .. n-1 in index order: from box
 // i the first shown of the next three; the two boxes before the last go on
 // only to their neighbour, when it shows; the last goes back to the first.

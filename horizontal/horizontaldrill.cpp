@@ -8,10 +8,10 @@
 #include <algorithm>
 
 using namespace ui;
-using problemrows::equals;
+using drill::rows::equals;
 using problemrows::factor;
 using problemrows::keyLabel;
-using problemrows::times;
+using drill::rows::times;
 namespace rows = drill::rows;
 
 namespace {
@@ -27,12 +27,7 @@ Ctl answerBox(int r, int left, int top, int height = 525)
 Ctl rule(int index, int top) { return problemrows::rule(index, 2760, 8640, top); }
 Ctl pushButton(const char *name, int left, int top, int width, int height, const char *caption, double points)
 {
-    return problemrows::pushButton(name, left, top, width, height, caption, points, lilac);
-}
-
-long long counter(const Form &f, const char *name)
-{
-    return numtext::roundHalfEven(numtext::value(f.label(QString::fromLatin1(name))->caption()));
+    return rows::button(name, left, top, width, height, caption, lilac, arial(points, true));
 }
 
 } // namespace
@@ -91,7 +86,7 @@ HorizontalDrill::HorizontalDrill()
         pushButton("Command3", 480, 3120, 1395, 495, "مسح الدرجات", 12),
         pushButton("Command2", 0, 6120, 2595, 495, "رجوع", 12),
         pushButton("Command7", 0, 6600, 2595, 495, "خروج", 12),
-        problemrows::clearMarksButton(3480, 1920),
+        rows::clearMarksButton(3480, 1920),
 
         rows::nameLine(6720, 1440, 2775, 375, arial(14.25)),
         rows::padDigit(0, 8760, 240, blue), rows::padDigit(1, 8760, 240, blue),
@@ -100,8 +95,8 @@ HorizontalDrill::HorizontalDrill()
         rows::padDigit(6, 8760, 240, blue), rows::padDigit(7, 8760, 240, blue),
         rows::padDigit(8, 8760, 240, blue), rows::padDigit(9, 8760, 240, blue),
 
-        problemrows::counter("Label3", 4440, 1920, "0", arial(9.75, true)),
-        problemrows::counter("Label4", 5400, 1920, "7", arial(9.75, true)),
+        rows::counter("Label3", 4440, 1920, "0", arial(9.75, true)),
+        rows::counter("Label4", 5400, 1920, "7", arial(9.75, true)),
         {.kind = Kind::Timer, .name = "Timer1", .interval = 300},
         {.kind = Kind::Timer, .name = "Timer2", .interval = 1000},
 
@@ -141,7 +136,7 @@ void HorizontalDrill::newProblems()
     // Both counters are read once, so the set comes from one moment.
     const int lesson = std::max(m_drill.chosenLesson(), 0);
     const horizontalrules::Problems p =
-        horizontalrules::problemSet(lesson, counter(*this, "Label3"), counter(*this, "Label4"));
+        horizontalrules::problemSet(lesson, m_drill.fastCount(), m_drill.slowCount());
     m_rows.setBigNumbers(p.big);
     m_rows.setFactors(p.factor);
     button("Command4")->press();

@@ -7,9 +7,9 @@
 #include "horizontal/problemrows.h"
 
 using namespace ui;
-using problemrows::equals;
+using drill::rows::equals;
 using problemrows::keyLabel;
-using problemrows::times;
+using drill::rows::times;
 namespace rows = drill::rows;
 
 namespace {
@@ -29,7 +29,7 @@ Ctl answerBox(int r, int left, int top, int width, int height)
 Ctl rule(int index, int top) { return problemrows::rule(index, 2880, 8760, top); }
 Ctl pushButton(const char *name, int left, int top, int width, int height, const char *caption, double points)
 {
-    return problemrows::pushButton(name, left, top, width, height, caption, points, green);
+    return rows::button(name, left, top, width, height, caption, green, arial(points, true));
 }
 
 } // namespace
@@ -88,7 +88,7 @@ PowersDrill::PowersDrill()
         pushButton("Command3", 600, 2640, 1395, 495, "مسح الدرجات", 12),
         pushButton("Command2", 120, 5760, 2595, 495, "رجوع", 12),
         pushButton("Command7", 120, 6240, 2595, 495, "خروج", 12),
-        problemrows::clearMarksButton(3600, 1440),
+        rows::clearMarksButton(3600, 1440),
 
         rows::nameLine(6840, 960, 2775, 375, arial(14.25)),
         rows::padDigit(0, 7920, 240, green), rows::padDigit(1, 7920, 240, green),
@@ -97,8 +97,8 @@ PowersDrill::PowersDrill()
         rows::padDigit(6, 7920, 240, green), rows::padDigit(7, 7920, 240, green),
         rows::padDigit(8, 7920, 240, green), rows::padDigit(9, 7920, 240, green),
 
-        problemrows::counter("Label3", 4560, 1440, "0"),
-        problemrows::counter("Label4", 5520, 1440, "7"),
+        rows::counter("Label3", 4560, 1440, "0"),
+        rows::counter("Label4", 5520, 1440, "7"),
         {.kind = Kind::Timer, .name = "Timer1", .interval = 300},
         {.kind = Kind::Timer, .name = "Timer2", .interval = 1000},
 
@@ -140,7 +140,7 @@ void PowersDrill::opening()
 
 void PowersDrill::newProblems()
 {
-    m_rows.setBigNumbers(powers::bigNumbers(numtext::roundHalfEven(numtext::value(label("Label3")->caption()))));
+    m_rows.setBigNumbers(powers::bigNumbers(m_drill.fastCount()));
     button("Command4")->press();
     // Lesson 5 draws its factors afresh: choosing it again runs its action.
     if (m_drill.chosenLesson() == 5) {
@@ -153,7 +153,7 @@ void PowersDrill::chooseLesson(int k)
 {
     m_drill.hideKey();
     m_drill.chooseLesson(k);
-    const long long s = numtext::roundHalfEven(numtext::value(label("Label4")->caption()));
+    const long long s = m_drill.slowCount();
     m_rows.setFactors(powers::lessonFactors(k, s));
     m_rows.writeKey();
     button("Command4")->press();

@@ -24,18 +24,6 @@ Ctl keyLabel(int index, int left, int top, int width, int height, const char *ca
             .height = height, .caption = caption, .fore = white, .font = arial(20.25, true), .align = Align::Center, .visible = false};
 }
 
-Ctl times(int index, int left, int top, int width, int height)
-{
-    return {.kind = Kind::Label, .name = "Label2", .index = index, .left = left, .top = top, .width = width,
-            .height = height, .caption = "×", .fore = yellow, .font = arial(20.25), .align = Align::Right};
-}
-
-Ctl equals(int index, int left, int top)
-{
-    return {.kind = Kind::Label, .name = "Label2", .index = index, .left = left, .top = top, .width = 435,
-            .height = 615, .caption = "=", .fore = yellow, .font = arial(24), .align = Align::Right};
-}
-
 Ctl answerBox(int r, int left, int top, int width, int height, unsigned back)
 {
     return {.kind = Kind::Text, .name = "Text1", .index = r, .left = left, .top = top, .width = width,
@@ -47,25 +35,6 @@ Ctl rule(int index, int left, int right, int top)
 {
     return {.kind = Kind::Line, .name = "Line1", .index = index, .left = left, .top = top, .width = right,
             .height = top, .fore = white};
-}
-
-Ctl pushButton(const char *name, int left, int top, int width, int height, const char *caption, double points,
-               unsigned back)
-{
-    return {.kind = Kind::Button, .name = name, .left = left, .top = top, .width = width, .height = height,
-            .caption = caption, .back = back, .font = arial(points, true)};
-}
-
-Ctl clearMarksButton(int left, int top)
-{
-    return {.kind = Kind::Button, .name = "Command4", .left = left, .top = top, .width = 615, .height = 435,
-            .caption = "مسح", .visible = false, .graphical = false};
-}
-
-Ctl counter(const char *name, int left, int top, const char *caption, std::optional<Font> font)
-{
-    return {.kind = Kind::Label, .name = name, .left = left, .top = top, .width = 675, .height = 435,
-            .caption = caption, .font = font, .align = Align::Center, .visible = false};
 }
 
 drill::Setup setup(drill::CounterRule fast, drill::CounterRule slow, bool backBringsMenu)
@@ -114,7 +83,7 @@ void Rows::grade()
     m_drill.grade(items);
 }
 
-void Rows::recolour(unsigned panel, unsigned labels, unsigned signs, unsigned text)
+void Rows::recolour(unsigned panel, unsigned labels, unsigned signs, unsigned text, const QColor &boxes)
 {
     m_form.shape("Shape1")->setFillColor(rgb(panel));
     for (int i = 0; i < 3 * rows; ++i)
@@ -122,26 +91,19 @@ void Rows::recolour(unsigned panel, unsigned labels, unsigned signs, unsigned te
     for (int i = 0; i < 2 * rows; ++i)
         m_form.label("Label2", i)->setForeColor(rgb(signs));
     for (int r = 0; r < rows; ++r)
-        m_form.box("Text1", r)->setForeColor(rgb(text));
+        m_form.box("Text1", r)->setColours(rgb(text), boxes);
 }
 
 void Rows::printPage()
 {
     m_drill.printPage({
         .buttons = {"Command1", "Command2", "Command3", "Command6", "Command7", "Command10"},
-        .blackOnWhite =
-            [this] {
-                recolour(white, black, black, black);
-                for (int r = 0; r < rows; ++r)
-                    m_form.box("Text1", r)->setBackColor(rgb(white));
-            },
+        .blackOnWhite = [this] { recolour(white, black, black, black, rgb(white)); },
         .screenColours =
             [this] {
-                recolour(black, white, yellow, yellow);
                 // The screen colour is read back from the first lesson.
                 const QColor screen = m_form.option("Option1", 0)->backColor();
-                for (int r = 0; r < rows; ++r)
-                    m_form.box("Text1", r)->setBackColor(screen);
+                recolour(black, white, yellow, yellow, screen);
                 m_form.setBackColor(screen);
             },
     });

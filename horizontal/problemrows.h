@@ -24,21 +24,10 @@ constexpr int factorLabel[rows] = {5, 6, 7, 3, 4};
 ui::Ctl factor(int index, int left, int top, int width, int height, const char *caption = "", bool bold = true);
 // Label1(10 + r): the key, hidden until a grading.
 ui::Ctl keyLabel(int index, int left, int top, int width, int height, const char *caption = "");
-// Label2(r) "x" and Label2(5 + r) "=", yellow, right-aligned.
-ui::Ctl times(int index, int left, int top, int width = 435, int height = 615);
-ui::Ctl equals(int index, int left, int top);
 // Text1(r): yellow on the window's colour, six characters at most.
 ui::Ctl answerBox(int r, int left, int top, int width, int height, unsigned back);
 // Line1(index): a white rule between two rows.
 ui::Ctl rule(int index, int left, int right, int top);
-// A graphical push button in bold Arial.
-ui::Ctl pushButton(const char *name, int left, int top, int width, int height, const char *caption,
-                   double points, unsigned back);
-// Command4 "مسح": clear marks, hidden, standard look.
-ui::Ctl clearMarksButton(int left, int top);
-// Label3 or Label4: a hidden counter.
-ui::Ctl counter(const char *name, int left, int top, const char *caption, std::optional<ui::Font> font = {});
-
 // The template's binding for five rows: key Label1(10..14), marks by row.
 drill::Setup setup(drill::CounterRule fast, drill::CounterRule slow, bool backBringsMenu);
 
@@ -62,7 +51,7 @@ public:
     void printPage();
 
 private:
-    void recolour(unsigned panel, unsigned labels, unsigned signs, unsigned text);
+    void recolour(unsigned panel, unsigned labels, unsigned signs, unsigned text, const QColor &boxes);
 
     ui::Form &m_form;
     drill::Drill &m_drill;

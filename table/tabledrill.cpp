@@ -328,11 +328,8 @@ void TableDrill::blackOnWhite()
     for (const char *labels : {"Label1", "Label2"})
         for (Control *c : array(QString::fromLatin1(labels)))
             static_cast<Label *>(c)->setForeColor(rgb(black));
-    for (Control *c : array("Text1")) {
-        auto *box = static_cast<TextBox *>(c);
-        box->setForeColor(rgb(black));
-        box->setBackColor(rgb(white));
-    }
+    for (Control *c : array("Text1"))
+        static_cast<TextBox *>(c)->setColours(rgb(black), rgb(white));
     for (const char *cover : {"Shape5", "Shape4"})
         shape(cover)->setFillColor(rgb(white));
     for (Control *c : array("Shape3"))
@@ -349,11 +346,8 @@ void TableDrill::screenColours()
         static_cast<Label *>(c)->setForeColor(rgb(white));
     for (Control *c : array("Label2"))
         static_cast<Label *>(c)->setForeColor(rgb(yellow));
-    for (Control *c : array("Text1")) {
-        auto *box = static_cast<TextBox *>(c);
-        box->setForeColor(rgb(yellow));
-        box->setBackColor(pageColour);
-    }
+    for (Control *c : array("Text1"))
+        static_cast<TextBox *>(c)->setColours(rgb(yellow), pageColour);
     setBackColor(pageColour);
     for (const char *cover : {"Shape5", "Shape4"})
         shape(cover)->setFillColor(pageColour);

@@ -84,17 +84,9 @@ Ctl number(int index, const Place &at, unsigned fore, const Font &font, Align al
             .width = at.width, .height = at.height, .fore = fore, .font = font, .align = align};
 }
 
-Ctl sign(int index, const Place &at, const char *caption, double points)
-{
-    return {.kind = Kind::Label, .name = "Label2", .index = index, .left = at.left, .top = at.top,
-            .width = at.width, .height = at.height, .caption = caption, .fore = yellow, .font = arial(points),
-            .align = Align::Right};
-}
-
 Ctl pushButton(const char *name, int left, int top, int width, int height, const char *caption, double points)
 {
-    return {.kind = Kind::Button, .name = name, .left = left, .top = top, .width = width, .height = height,
-            .caption = caption, .back = buttonBack, .font = arial(points, true)};
+    return rows::button(name, left, top, width, height, caption, buttonBack, arial(points, true));
 }
 
 // Two of the stars are larger, and not square.
@@ -127,10 +119,11 @@ OneDigitDrill::OneDigitDrill()
         add(number(c.multiplicand, c.top, white, arial(20.25, true), Align::Right));
         // Problem 4's multiplier alone is not bold.
         add(number(c.multiplier, c.bottom, white, arial(20.25, c.multiplier != 3), Align::Center));
-        add(sign(c.times, c.timesPlace, "×", 20.25));
+        add(rows::times(c.times, c.timesPlace.left, c.timesPlace.top, c.timesPlace.width, c.timesPlace.height));
         add({.kind = Kind::Line, .name = "Line1", .index = c.rule, .left = c.ruleFrom, .top = c.ruleTop,
              .width = c.ruleTo, .height = c.ruleTop, .fore = white});
-        add(sign(c.equals, c.equalsPlace, "=", 24));
+        add(rows::equals(c.equals, c.equalsPlace.left, c.equalsPlace.top, c.equalsPlace.width,
+                         c.equalsPlace.height));
         Ctl key = number(c.key, c.keyPlace, white, arial(20.25, true), Align::Right);
         key.visible = false;
         add(key);
@@ -145,10 +138,8 @@ OneDigitDrill::OneDigitDrill()
         {.kind = Kind::Line, .name = "Line1", .index = 5, .left = 4740, .top = 7140, .width = 3360, .height = 7140,
          .fore = green, .borderWidth = 3},
         rows::nameLine(4320, 600, 2775, 375, arial(14.25)),
-        {.kind = Kind::Label, .name = "Label3", .left = 3480, .top = 600, .width = 675, .height = 435,
-         .caption = "0", .font = arial(9.75, true), .align = Align::Center, .visible = false},
-        {.kind = Kind::Label, .name = "Label4", .left = 10320, .top = 1920, .width = 675, .height = 435,
-         .caption = "7", .font = arial(9.75, true), .align = Align::Center, .visible = false},
+        rows::counter("Label3", 3480, 600, "0", arial(9.75, true)),
+        rows::counter("Label4", 10320, 1920, "7", arial(9.75, true)),
         {.kind = Kind::Timer, .name = "Timer1", .interval = 300},
         {.kind = Kind::Timer, .name = "Timer2", .interval = 1000},
     });
@@ -179,15 +170,14 @@ OneDigitDrill::OneDigitDrill()
         pushButton("Command10", 9000, 1080, 2775, 555, "طباعة الصفحة", 18),
         pushButton("Command2", 360, 6600, 2595, 495, "رجوع", 12),
         pushButton("Command7", 360, 7200, 2595, 495, "خروج", 12),
-        {.kind = Kind::Button, .name = "Command4", .left = 840, .top = 120, .width = 615, .height = 435,
-         .caption = "مسح", .visible = false, .graphical = false},
+        rows::clearMarksButton(840, 120),
     });
 
-    setTabOrder({"Text2(0)", "Frame1", "Command6", "Command1", "Command7", "Command2", "Command10", "Command3",
-                 "Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)", "Text2(5)", "Text2(6)", "Text2(7)", "Text2(8)",
-                 "Text2(9)", "Text2(10)", "Text2(11)", "Text2(12)", "Text2(13)", "Text2(14)", "Text2(15)",
-                 "Text2(16)", "Text2(17)", "Text2(18)", "Text2(19)", "Text2(20)", "Text2(21)", "Text2(22)",
-                 "Text2(23)"});
+    // The first box, the controls, then the other boxes in index order.
+    QStringList tabOrder{"Text2(0)", "Frame1", "Command6", "Command1", "Command7", "Command2", "Command10", "Command3"};
+    for (int i = 1; i < problems * onedigit::places; ++i)
+        tabOrder << Control::keyOf(QStringLiteral("Text2"), i);
+    setTabOrder(tabOrder);
 
     std::vector<drill::MarkPair> marks;
     for (int p = 0; p < problems; ++p)
@@ -258,9 +248,7 @@ void OneDigitDrill::newProblems()
         c->setVisible(true);
     }
     const int lesson = m_drill.chosenLesson();
-    const long long f = numtext::roundHalfEven(numtext::value(label("Label3")->caption()));
-    const long long s = numtext::roundHalfEven(numtext::value(label("Label4")->caption()));
-    writeSet(onedigit::problemSet(lesson, f, s), lesson);
+    writeSet(onedigit::problemSet(lesson, m_drill.fastCount(), m_drill.slowCount()), lesson);
 }
 
 void OneDigitDrill::chooseLesson(int k)
@@ -288,9 +276,7 @@ void OneDigitDrill::grade()
             const TextBox *b = digitBox(p, place);
             digits.push_back(b->visible() ? b->text() : QStringLiteral("0"));
         }
-        const std::optional<long long> written = drill::digitRowValue(digits);
-        const std::optional<double> key = numtext::read(m_drill.key(p));
-        items.push_back({.right = written && key && double(*written) == *key, .marks = p});
+        items.push_back({.right = drill::rowReadsAsKey(digits, m_drill.key(p)), .marks = p});
     }
     m_drill.grade(items);
 }
@@ -299,7 +285,7 @@ void OneDigitDrill::grade()
 void OneDigitDrill::boxChanged(int i)
 {
     TextBox *b = box("Text2", i);
-    const QString kept = onedigit::keptText(b->text());
+    const QString kept = drill::digitBoxText(b->text());
     if (kept != b->text())
         b->setText(kept);
 }
@@ -317,10 +303,8 @@ void OneDigitDrill::printPage()
             static_cast<Label *>(c)->setForeColor(rgb(signs));
     };
     const auto boxes = [this](const QColor &text, const QColor &back) {
-        for (Control *c : array("Text2")) {
-            static_cast<TextBox *>(c)->setForeColor(text);
-            static_cast<TextBox *>(c)->setBackColor(back);
-        }
+        for (Control *c : array("Text2"))
+            static_cast<TextBox *>(c)->setColours(text, back);
     };
     m_drill.printPage({
         .buttons = {"Command1", "Command2", "Command3", "Command6", "Command7", "Command10"},

@@ -139,9 +139,4 @@ int nextBox(int i, const std::function<bool(int)> &shown)
     return next < 0 ? i : next;
 }
 
-QString keptText(const QString &text)
-{
-    return numtext::readsAsNumber(text) ? text : QString();
-}
-
 } // namespace onedigit

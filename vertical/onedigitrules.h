@@ -68,7 +68,4 @@ bool boxShown(int lesson, int place, long long product);
 // it stays on the last shown box, or goes back to box 0 from the thousands.
 int nextBox(int i, const std::function<bool(int)> &shown);
 
-// What a digit box keeps of its text: a digit, or nothing.
-QString keptText(const QString &text);
-
 } // namespace onedigit

@@ -37,18 +37,6 @@ Ctl factorBox(int i, int left, int top, int height, int maxLength)
             .border = true, .maxLength = maxLength};
 }
 
-Ctl times(int k, int left, int top, int width, int height)
-{
-    return {.kind = Kind::Label, .name = "Label2", .index = k, .left = left, .top = top, .width = width,
-            .height = height, .caption = "×", .fore = yellow, .font = arial(20.25), .align = Align::Right};
-}
-
-Ctl equals(int k, int left, int top)
-{
-    return {.kind = Kind::Label, .name = "Label2", .index = 4 + k, .left = left, .top = top, .width = 435,
-            .height = 615, .caption = "=", .fore = yellow, .font = arial(24), .align = Align::Right};
-}
-
 Ctl rule(int i, int from, int to, int at, bool visible = true)
 {
     return {.kind = Kind::Line, .name = "Line1", .index = i, .left = from, .top = at, .width = to, .height = at,
@@ -66,8 +54,7 @@ Ctl result(int i, int left, int top, int width, int height)
 Ctl pushButton(const char *name, int left, int top, int width, int height, const char *caption,
                std::optional<Font> font, bool visible = true)
 {
-    return {.kind = Kind::Button, .name = name, .left = left, .top = top, .width = width, .height = height,
-            .caption = caption, .back = green, .font = font, .visible = visible};
+    return rows::button(name, left, top, width, height, caption, green, font, visible);
 }
 
 } // namespace
@@ -85,28 +72,28 @@ OwnQuestions::OwnQuestions()
         // question 0, top right
         panel(0, 5760, 840),
         factorBox(0, 6240, 960, 525, multiplicandLength), factorBox(4, 6240, 1560, 525, multiplierLength),
-        times(0, 7680, 1680, 450, 525), equals(0, 7680, 2280), rule(0, 7800, 6000, 2280),
+        rows::times(0, 7680, 1680, 450, 525), rows::equals(4, 7680, 2280), rule(0, 7800, 6000, 2280),
         result(0, 5880, 2280, 1875, 480), result(4, 5880, 2640, 1935, 495), result(8, 5760, 3000, 2055, 495),
         rule(4, 7800, 6000, 3480, false), result(12, 5880, 3480, 1935, 495),
 
         // question 1, top left
         panel(1, 2280, 840),
         factorBox(1, 2760, 960, 525, multiplicandLength), factorBox(5, 2760, 1560, 525, multiplierLength),
-        times(1, 4200, 1680, 435, 615), equals(1, 4200, 2400), rule(1, 4440, 2640, 2280),
+        rows::times(1, 4200, 1680, 435, 615), rows::equals(5, 4200, 2400), rule(1, 4440, 2640, 2280),
         result(1, 2280, 2280, 1815, 495), result(5, 2280, 2640, 1815, 555), result(9, 2280, 3000, 1815, 555),
         rule(5, 4320, 2520, 3480, false), result(13, 2400, 3480, 1935, 555),
 
         // question 2, bottom right
         panel(2, 5760, 4560),
         factorBox(2, 6240, 4680, 570, multiplicandLength), factorBox(6, 6240, 5340, 600, multiplierLength),
-        times(2, 7680, 5400, 435, 615), equals(2, 7680, 6000), rule(2, 7800, 6000, 6120),
+        rows::times(2, 7680, 5400, 435, 615), rows::equals(6, 7680, 6000), rule(2, 7800, 6000, 6120),
         result(2, 5880, 6120, 1815, 435), result(6, 5880, 6480, 1815, 375), result(10, 5880, 6840, 1815, 375),
         rule(6, 7800, 6000, 7200, false), result(14, 5880, 7200, 1815, 495),
 
         // question 3, bottom left
         panel(3, 2280, 4560),
         factorBox(3, 2760, 4680, 570, multiplicandLength), factorBox(7, 2760, 5340, 600, multiplierLength),
-        times(3, 4200, 5520, 435, 615), equals(3, 4200, 6120), rule(3, 4320, 2520, 6120),
+        rows::times(3, 4200, 5520, 435, 615), rows::equals(7, 4200, 6120), rule(3, 4320, 2520, 6120),
         result(3, 2400, 6120, 1815, 375), result(7, 2400, 6480, 1815, 360), result(11, 2400, 6840, 1815, 360),
         rule(7, 4200, 2400, 7200, false), result(15, 2400, 7320, 1815, 480),
 
@@ -254,11 +241,7 @@ void OwnQuestions::printPage()
     };
     const auto boxLook = [this](bool screen, const QColor &text, const QColor &back) {
         for (int i = 0; i < boxes; ++i) {
-            TextBox *b = box("Text1", i);
-            b->setBackColor(back);
-            b->setForeColor(text);
-            b->setFlat(!screen);
-            b->setBorder(screen);
+            box("Text1", i)->setLook(text, back, !screen, screen);
         }
         for (int k = 0; k < columnwork::questions; ++k)
             shape("Shape1", k)->setFillSolid(screen);

@@ -27,8 +27,7 @@ constexpr int rowTop[2][twodigit::answerRows] = {{2040, 2520, 3240}, {5640, 6120
 
 Ctl pushButton(const char *name, int left, int top, int width, int height, const char *caption, Font font)
 {
-    return {.kind = Kind::Button, .name = name, .left = left, .top = top, .width = width, .height = height,
-            .caption = caption, .back = buttonBlue, .font = font};
+    return rows::button(name, left, top, width, height, caption, buttonBlue, font);
 }
 
 Ctl panel(int index, int left, int top)
@@ -49,18 +48,6 @@ Ctl keyLabel(int index, int left, int top, int width, int height)
             .height = height, .fore = red, .font = arial(15.75, true), .align = Align::Right, .visible = false};
 }
 
-Ctl times(int index, int left, int top, int width, int height)
-{
-    return {.kind = Kind::Label, .name = "Label2", .index = index, .left = left, .top = top, .width = width,
-            .height = height, .caption = "×", .fore = yellow, .font = arial(20.25), .align = Align::Right};
-}
-
-Ctl equals(int index, int left, int top, int width)
-{
-    return {.kind = Kind::Label, .name = "Label2", .index = index, .left = left, .top = top, .width = width,
-            .height = 615, .caption = "=", .fore = yellow, .font = arial(24), .align = Align::Right};
-}
-
 Ctl rule(int index, int x1, int x2, int y)
 {
     return {.kind = Kind::Line, .name = "Line1", .index = index, .left = x1, .top = y, .width = x2, .height = y,
@@ -73,12 +60,6 @@ Ctl count(const char *name, int left, int top, int width)
     c.width = width;
     c.height = 495;
     return c;
-}
-
-Ctl counter(const char *name, int left, int top, const char *caption)
-{
-    return {.kind = Kind::Label, .name = name, .left = left, .top = top, .width = 675, .height = 435,
-            .caption = caption, .font = arial(9.75, true), .align = Align::Center, .visible = false};
 }
 
 Ctl bigStar(int k, int left, int top, int height)
@@ -116,23 +97,23 @@ TwoDigitDrill::TwoDigitDrill()
 
         // multiplicand, multiplier, "x", "=", rules under the factors and over the product,
         // keys (first partial, second partial, product), wrong and right marks
-        factor(0, 7200, 1080, 1155, 435), factor(5, 7680, 1440, 615, 435), times(0, 8520, 1440, 330, 420),
-        equals(5, 8520, 3240, 315), rule(0, 6840, 8640, 1920), rule(1, 6480, 8520, 3120),
+        factor(0, 7200, 1080, 1155, 435), factor(5, 7680, 1440, 615, 435), rows::times(0, 8520, 1440, 330, 420),
+        rows::equals(5, 8520, 3240, 315), rule(0, 6840, 8640, 1920), rule(1, 6480, 8520, 3120),
         keyLabel(4, 5040, 2040, 975, 360), keyLabel(9, 5040, 2520, 1035, 465), keyLabel(10, 5040, 3240, 1035, 360),
         rows::wrongMark(0, 7800, 4080), rows::rightMark(4, 7800, 4080),
 
-        factor(1, 3240, 1080, 1095, 435), factor(6, 3600, 1440, 615, 435), times(1, 4320, 1440, 315, 495),
-        equals(6, 4440, 3240, 315), rule(4, 2880, 4440, 1920), rule(6, 2640, 4560, 3120),
+        factor(1, 3240, 1080, 1095, 435), factor(6, 3600, 1440, 615, 435), rows::times(1, 4320, 1440, 315, 495),
+        rows::equals(6, 4440, 3240, 315), rule(4, 2880, 4440, 1920), rule(6, 2640, 4560, 3120),
         keyLabel(14, 840, 2040, 1155, 465), keyLabel(15, 960, 2520, 1035, 360), keyLabel(11, 960, 3240, 1095, 375),
         rows::wrongMark(1, 3360, 4080), rows::rightMark(5, 3360, 3960),
 
-        factor(2, 7080, 4680, 1215, 435), factor(7, 7680, 5040, 615, 435), times(2, 8400, 5040, 315, 495),
-        equals(7, 8520, 6840, 375), rule(3, 6960, 8640, 5520), rule(7, 6480, 8520, 6720),
+        factor(2, 7080, 4680, 1215, 435), factor(7, 7680, 5040, 615, 435), rows::times(2, 8400, 5040, 315, 495),
+        rows::equals(7, 8520, 6840, 375), rule(3, 6960, 8640, 5520), rule(7, 6480, 8520, 6720),
         keyLabel(16, 4920, 5640, 1155, 480), keyLabel(17, 4920, 6120, 1155, 480), keyLabel(12, 5040, 6840, 1095, 435),
         rows::wrongMark(2, 7440, 7680), rows::rightMark(6, 7440, 7680),
 
-        factor(3, 3240, 4680, 975, 435, false), factor(8, 3240, 5040, 975, 435), times(3, 4320, 5040, 435, 495),
-        equals(4, 4440, 6840, 375), rule(2, 2760, 4440, 5520), rule(8, 2640, 4560, 6720),
+        factor(3, 3240, 4680, 975, 435, false), factor(8, 3240, 5040, 975, 435), rows::times(3, 4320, 5040, 435, 495),
+        rows::equals(4, 4440, 6840, 375), rule(2, 2760, 4440, 5520), rule(8, 2640, 4560, 6720),
         keyLabel(18, 600, 5640, 1275, 465), keyLabel(19, 720, 6240, 1155, 360), keyLabel(13, 840, 6840, 1095, 495),
         rows::wrongMark(3, 3120, 7680), rows::rightMark(7, 3120, 7680),
 
@@ -152,8 +133,7 @@ TwoDigitDrill::TwoDigitDrill()
         pushButton("Command3", 240, 5160, 1155, 375, "مسح الدرجات", arial(11.25)),
         pushButton("Command2", 240, 7320, 1755, 375, "رجوع", arial(12, true)),
         pushButton("Command7", 240, 7800, 1755, 375, "خروج", arial(12, true)),
-        {.kind = Kind::Button, .name = "Command4", .left = 4920, .top = 720, .width = 615, .height = 435,
-         .caption = "مسح", .visible = false, .graphical = false},
+        rows::clearMarksButton(4920, 720),
 
         rows::nameLine(7920, 480, 3255, 375, arial(14.25)),
         rows::padDigit(0, 10560, 0, navy), rows::padDigit(1, 10560, 0, navy), rows::padDigit(2, 10560, 0, navy),
@@ -161,8 +141,8 @@ TwoDigitDrill::TwoDigitDrill()
         rows::padDigit(6, 10560, 0, navy), rows::padDigit(7, 10560, 0, navy), rows::padDigit(8, 10560, 0, navy),
         rows::padDigit(9, 10560, 0, navy),
 
-        counter("Label3", 3720, 0, "0"),
-        counter("Label4", 10200, 2040, "7"),
+        rows::counter("Label3", 3720, 0, "0", arial(9.75, true)),
+        rows::counter("Label4", 10200, 2040, "7", arial(9.75, true)),
         {.kind = Kind::Timer, .name = "Timer1", .interval = fastInterval(0)},
         {.kind = Kind::Timer, .name = "Timer2", .interval = 1000},
 
@@ -188,18 +168,19 @@ TwoDigitDrill::TwoDigitDrill()
                 add(answerBox(boxAt(p, r, place), unitsColumn[p % 2] - columnStep * place, rowTop[p / 2][r],
                               r == First && place == 0));
 
-    setTabOrder({
-        "Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)", "Text2(5)", "Text2(6)", "Text2(7)", "Text2(8)",
-        "Text2(9)", "Text2(10)", "Text2(11)", "Text2(12)", "Text2(13)", "Command3", "Command10", "Command2",
-        "Command7", "Command1", "Command4", "Command6", "Frame1", "Text2(14)", "Text2(15)", "Text2(16)", "Text2(17)",
-        "Text2(18)", "Text2(19)", "Text2(20)", "Text2(21)", "Text2(22)", "Text2(23)", "Text2(24)", "Text2(25)",
-        "Text2(26)", "Text2(27)", "Text2(28)", "Text2(29)", "Text2(30)", "Text2(31)", "Text2(32)", "Text2(33)",
-        "Text2(34)", "Text2(35)", "Text2(36)", "Text2(37)", "Text2(38)", "Text2(39)", "Text2(40)", "Text2(41)",
-        "Text2(42)", "Text2(43)", "Text2(44)", "Text2(45)", "Text2(46)", "Text2(47)", "Text2(48)", "Text2(49)",
-        "Text2(50)", "Text2(51)", "Text2(52)", "Text2(53)", "Text2(54)", "Text2(55)", "Text1(0)", "Text1(1)",
-        "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)", "Text1(6)", "Text1(7)", "Text1(8)", "Text1(9)", "Text1(10)",
-        "Text1(11)",
-    });
+    // The upper problems' boxes, the controls, the lower problems' boxes,
+    // then the leading digit boxes.
+    QStringList tabOrder;
+    const auto boxes = [&tabOrder](const char *array, int from, int to) {
+        for (int i = from; i <= to; ++i)
+            tabOrder << Control::keyOf(QString::fromLatin1(array), i);
+    };
+    boxes("Text2", 0, 13);
+    tabOrder << "Command3" << "Command10" << "Command2" << "Command7" << "Command1" << "Command4" << "Command6"
+             << "Frame1";
+    boxes("Text2", 14, 55);
+    boxes("Text1", 0, 11);
+    setTabOrder(tabOrder);
 
     // Each problem's rows in grading order: first partial, second partial, product.
     std::vector<int> key;
@@ -286,10 +267,7 @@ void TwoDigitDrill::newProblems()
     }
     const int lesson = std::max(0, m_drill.chosenLesson());
     timer("Timer1")->setInterval(fastInterval(lesson));
-    const auto counter = [this](const char *name) {
-        return numtext::roundHalfEven(numtext::value(label(QString::fromLatin1(name))->caption()));
-    };
-    showSet(lesson, problemSet(lesson, counter("Label3"), counter("Label4")));
+    showSet(lesson, problemSet(lesson, m_drill.fastCount(), m_drill.slowCount()));
 }
 
 void TwoDigitDrill::chooseLesson(int k)
@@ -309,8 +287,7 @@ void TwoDigitDrill::grade()
     // A row is right when every box of it holds a digit and together, by
     // place value, they make its key; hidden boxes give their "0".
     const auto right = [this](int p, Row r) {
-        const std::optional<long long> v = drill::digitRowValue(rowTexts(p, r));
-        return v && double(*v) == numtext::value(label("Label1", keyLabel(p, r))->caption());
+        return drill::rowReadsAsKey(rowTexts(p, r), label("Label1", keyLabel(p, r))->caption());
     };
     std::vector<drill::Item> items;
     for (int p = 0; p < problems; ++p)
@@ -322,8 +299,11 @@ void TwoDigitDrill::grade()
 // A box keeps a digit; anything else typed or pasted is erased at once.
 void TwoDigitDrill::boxChanged(TextBox *box)
 {
-    if (box && !box->text().isEmpty() && !numtext::readsAsNumber(box->text()))
-        box->clear();
+    if (!box)
+        return;
+    const QString kept = drill::digitBoxText(box->text());
+    if (kept != box->text())
+        box->setText(kept);
 }
 
 TextBox *TwoDigitDrill::nextBox(TextBox *from) const
@@ -361,19 +341,15 @@ void TwoDigitDrill::printPage()
         .blackOnWhite =
             [=, this] {
                 recolour(white, black, black, black);
-                for (TextBox *t : allBoxes()) {
-                    t->setForeColor(rgb(black));
-                    t->setBackColor(rgb(white));
-                }
+                for (TextBox *t : allBoxes())
+                    t->setColours(rgb(black), rgb(white));
             },
         .screenColours =
             [=, this] {
                 recolour(black, white, white, yellow);
                 const QColor normal = frame("Frame1")->backColor();
-                for (TextBox *t : allBoxes()) {
-                    t->setForeColor(rgb(yellow));
-                    t->setBackColor(normal);
-                }
+                for (TextBox *t : allBoxes())
+                    t->setColours(rgb(yellow), normal);
                 // The window's colour is read back from the first lesson.
                 setBackColor(option("Option1", 0)->backColor());
             },

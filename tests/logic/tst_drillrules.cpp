@@ -194,6 +194,28 @@ private slots:
         QCOMPARE(columnNext(0, {true, false, false, false, true}), -1);
         QCOMPARE(columnNext(6, shown), -1);
     }
+
+    // A digit box of the column drills keeps a digit only.
+    void typingKeepsADigit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("digit") << "7" << "7";
+        QTest::newRow("zero") << "0" << "0";
+        QTest::newRow("letter") << "a" << "";
+        QTest::newRow("blank") << " " << "";
+        QTest::newRow("point") << "." << "";
+        QTest::newRow("sign") << "-" << "";
+        QTest::newRow("arabic letter") << QString::fromUtf8("ب") << "";
+        QTest::newRow("arabic-indic digit") << QString::fromUtf8("٣") << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void typingKeepsADigit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(digitBoxText(typed), kept);
+    }
 };
 
 QTEST_APPLESS_MAIN(tst_drillrules)

@@ -198,27 +198,6 @@ private slots:
             got << nextBox(got.last(), shown);
         QCOMPARE(got, walk);
     }
-
-    void typingKeepsADigit_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("digit") << "7" << "7";
-        QTest::newRow("zero") << "0" << "0";
-        QTest::newRow("letter") << "a" << "";
-        QTest::newRow("blank") << " " << "";
-        QTest::newRow("point") << "." << "";
-        QTest::newRow("sign") << "-" << "";
-        QTest::newRow("arabic letter") << QString::fromUtf8("ب") << "";
-        QTest::newRow("arabic-indic digit") << QString::fromUtf8("٣") << "";
-        QTest::newRow("empty") << "" << "";
-    }
-    void typingKeepsADigit()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        QCOMPARE(keptText(typed), kept);
-    }
 };
 
 QTEST_APPLESS_MAIN(tst_onedigitrules)
