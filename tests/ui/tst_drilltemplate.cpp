@@ -88,8 +88,6 @@ public:
 
 ZANBALAR_REGISTER_FORM(TemplateProbe, "TemplateProbe");
 
-TemplateProbe *openProbe() { return static_cast<TemplateProbe *>(uitest::open("TemplateProbe")); }
-
 QString score(Form *f) { return f->label("Label5")->caption() + "/" + f->label("Label6")->caption(); }
 
 } // namespace
@@ -113,7 +111,7 @@ private slots:
     {
         QFETCH(QString, window);
         uitest::open("frmdarb0");
-        Form *f = uitest::open(qPrintable(window));
+        UITEST_OPEN(f, qPrintable(window));
         uitest::click(f->button("Command7"));
         QVERIFY(Windows::openForms().isEmpty());
         QCOMPARE(uitest::ends(), 1);
@@ -121,7 +119,7 @@ private slots:
 
     void boundAtOpening()
     {
-        TemplateProbe *p = openProbe();
+        UITEST_OPEN_AS(TemplateProbe, p, "TemplateProbe");
         QVERIFY(p->option("Option1", 0)->value());
         QCOMPARE(p->image("Image2")->geometry(), pxRect(0, 360, 480, 480));
         p->timer("Timer1")->tick();
@@ -135,7 +133,7 @@ private slots:
 
     void halfPointsAndTheKeyLast()
     {
-        TemplateProbe *p = openProbe();
+        UITEST_OPEN_AS(TemplateProbe, p, "TemplateProbe");
         p->box("Text1", 0)->setText("12 ");
         p->button("Command6")->press();
         QCOMPARE(score(p), QStringLiteral("0.5/1.5"));
@@ -156,7 +154,7 @@ private slots:
 
     void replaceAndAdvance()
     {
-        TemplateProbe *p = openProbe();
+        UITEST_OPEN_AS(TemplateProbe, p, "TemplateProbe");
         const QColor normal = rgb(0x000080);
         QCOMPARE(p->box("Text2", 0)->backColor(), rgb(0xFF0000));
         for (int d : {3, 1, 2, 0})
@@ -178,7 +176,7 @@ private slots:
 
     void printWithoutOptionalParts()
     {
-        TemplateProbe *p = openProbe();
+        UITEST_OPEN_AS(TemplateProbe, p, "TemplateProbe");
         p->image("Image7", 4)->QWidget::setVisible(true);
         QVERIFY(p->m_drill.printPage({.buttons = {"Command6", "Command12", "Command7"}}));
         QCOMPARE(uitest::printer().pages.size(), 1);
@@ -200,7 +198,7 @@ private slots:
     void pageGoesOutAfterTheRestore()
     {
         QFETCH(bool, fail);
-        TemplateProbe *p = openProbe();
+        UITEST_OPEN_AS(TemplateProbe, p, "TemplateProbe");
         QStringList seen;
         print::setCaptureHook([&](QWidget *) {
             seen << QStringLiteral("taken back=%1 grade=%2 name=%3")
@@ -224,20 +222,22 @@ private slots:
 
     void backAndExit()
     {
-        TemplateProbe *p = openProbe();
+        UITEST_OPEN_AS(TemplateProbe, p, "TemplateProbe");
         QTest::keyClick(p->box("Text2", 0), Qt::Key_Escape);   // back, no menu step
         QVERIFY(Windows::openForms().isEmpty());
         QCOMPARE(uitest::ends(), 1);
         uitest::reset();
 
         uitest::open("frmdarb0");
-        openProbe()->button("Command7")->press();
+        UITEST_OPEN_AS(TemplateProbe, second, "TemplateProbe");
+        second->button("Command7")->press();
         QVERIFY(Windows::openForms().isEmpty());
         QCOMPARE(uitest::ends(), 1);
         uitest::reset();
 
         // Exit from the last window ends the program once.
-        openProbe()->button("Command7")->press();
+        UITEST_OPEN_AS(TemplateProbe, last, "TemplateProbe");
+        last->button("Command7")->press();
         QCOMPARE(uitest::ends(), 1);
     }
 };

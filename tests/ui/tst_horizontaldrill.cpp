@@ -16,8 +16,6 @@ const QColor yellow = rgb(0xFFFF00);
 const QStringList openingSet{"34 × 2", "22 × 3", "12 × 4", "3 × 13", "2 × 24"};
 const QStringList openingKey{"68", "66", "48", "39", "48"};
 
-Form *openDrill() { return uitest::open("frmdarb2"); }
-
 void tick(Form *f, const char *timer, int n)
 {
     for (int i = 0; i < n; ++i)
@@ -35,7 +33,7 @@ private slots:
 
     void openingState()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb2");
         QCOMPARE(f->windowTitle(), QString::fromUtf8("الضرب بالطريقة الافقية"));
         QCOMPARE(f->size(), QSize(792, 566));
         QCOMPARE(f->backColor(), navy);
@@ -100,7 +98,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, index);
         QFETCH(QRect, place);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb2");
         Control *c = f->find(name, index);
         QVERIFY(c);
         QCOMPARE(uitest::place(c), place);
@@ -108,7 +106,7 @@ private slots:
 
     void looks()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb2");
         QCOMPARE(f->array("Image7").size(), 38);
         QCOMPARE(f->array("Label1").size(), 15);
         QCOMPARE(f->array("Line1").size(), 5);   // four rules and the fraction bar; no Line1(1)
@@ -135,7 +133,7 @@ private slots:
 
     void tabOrder()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb2");
         QStringList visited;
         for (int i = 0; i < 11; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -150,7 +148,7 @@ private slots:
 
     void counters()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb2");
         QCOMPARE(f->timer("Timer1")->interval(), 300);
         QCOMPARE(f->timer("Timer2")->interval(), 1000);
         tick(f, "Timer1", 15);
@@ -197,7 +195,7 @@ private slots:
         QFETCH(int, slowTicks);
         QFETCH(QStringList, problems);
         QFETCH(QStringList, key);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb2");
         tick(f, "Timer1", fastTicks);
         tick(f, "Timer2", slowTicks);
         if (lesson == 0)
@@ -232,7 +230,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, right);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb2");
         TextBox *box = f->box("Text1", 2);   // 12 x 4
         box->setFocus();
         QTest::keyClicks(box, answer);
@@ -251,7 +249,7 @@ private slots:
 
     void starAtFiveOfFive()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb2");
         answer(f, openingKey);
         f->button("Command6")->press();
         QCOMPARE(score(f), QStringLiteral("5/5"));
@@ -273,7 +271,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QString, scoreAfter);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb2");
         f->option("Option1", 2)->setValue(true);
         answer(f, keys(f));
         f->button("Command6")->press();
@@ -298,7 +296,7 @@ private slots:
 
     void digitPad()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb2");
         TextBox *box = f->box("Text1", 0);
         uitest::click(f->label("Label8", 8));
         uitest::click(f->label("Label8", 6));
@@ -331,7 +329,7 @@ private slots:
     void printedPage()
     {
         QFETCH(bool, fail);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb2");
         answer(f, {"68", "6", "", "", ""});
         f->button("Command6")->press();
         answer(f, {"68", "6", "", "", ""});
@@ -375,7 +373,7 @@ private slots:
     {
         QFETCH(bool, menuOpen);
         QFETCH(bool, escape);
-        Form *menu = uitest::open("frmdarb0");
+        UITEST_OPEN(menu, "frmdarb0");
         uitest::click(menu->button("Command2"));   // "الضرب بالطريقة الأفقية"
         Form *f = Windows::find("frmdarb2");
         QVERIFY(f);
@@ -395,7 +393,7 @@ private slots:
 
     void reopeningStartsAfresh()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb2");
         const QStringList opening = snapshot(f);
         f->option("Option1", 3)->setValue(true);
         tick(f, "Timer1", 2);
@@ -404,8 +402,8 @@ private slots:
         f->button("Command10")->press();
         f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        f = openDrill();
-        QCOMPARE(snapshot(f), opening);
+        UITEST_OPEN(again, "frmdarb2");
+        QCOMPARE(snapshot(again), opening);
     }
 };
 

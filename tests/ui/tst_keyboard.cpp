@@ -7,7 +7,7 @@ using namespace ui;
 namespace {
 
 // An action that disables or hides the button that ran it: grade, and the
-// printouts that hide their buttons. A window that is not built is skipped.
+// printouts that hide their buttons.
 struct SelfDisabling {
     const char *window;
     const char *button;
@@ -58,13 +58,11 @@ void key(Form *f, Qt::Key k)
     QTest::keyClick(target && target->window() == f ? target : f, k);
 }
 
-Form *openOverTheMenu(const char *window)
-{
-    if (!Windows::isRegistered(QString::fromLatin1(window)))
-        return nullptr;
-    uitest::open("frmdarb0");   // so that closing the window would not end the program
-    return uitest::open(window);
-}
+// `window` opened into `var` over the main menu, so that closing it would
+// not end the program.
+#define OPEN_OVER_THE_MENU(var, window) \
+    uitest::open("frmdarb0"); \
+    UITEST_OPEN(var, window)
 
 } // namespace
 
@@ -91,9 +89,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, button);
         QFETCH(QString, how);
-        Form *f = openOverTheMenu(qPrintable(window));
-        if (!f)
-            QSKIP("window not built");
+        OPEN_OVER_THE_MENU(f, qPrintable(window));
         Button *b = f->button(button);
         if (how == "click") {
             uitest::click(b);
@@ -113,7 +109,7 @@ private slots:
     // Tab goes on from grade's place in the tab order.
     void focusLeftForNothing()
     {
-        Form *f = openOverTheMenu("Frmgadwal");
+        OPEN_OVER_THE_MENU(f, "Frmgadwal");
         Button *grade = f->button("Command6");
         grade->setFocus(Qt::TabFocusReason);
         QTest::keyClick(grade, Qt::Key_Space);
@@ -141,9 +137,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, control);
-        Form *f = openOverTheMenu(qPrintable(window));
-        if (!f)
-            QSKIP("window not built");
+        OPEN_OVER_THE_MENU(f, qPrintable(window));
         auto *b = dynamic_cast<QAbstractButton *>(f->find(control.section('(', 0, 0),
                                                           control.contains('(') ? control.section('(', 1).chopped(1).toInt() : -1));
         QVERIFY(b);
@@ -168,7 +162,7 @@ private slots:
     // Enter in a text box changes nothing and moves nothing.
     void enterInABoxDoesNothing()
     {
-        Form *f = openOverTheMenu("Frmgadwal");
+        OPEN_OVER_THE_MENU(f, "Frmgadwal");
         TextBox *box = f->box("Text1", 0);
         box->setFocus();
         QTest::keyClicks(box, "12");

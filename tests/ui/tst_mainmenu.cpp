@@ -31,7 +31,7 @@ private slots:
 
     void startUp()
     {
-        Form *menu = uitest::open("frmdarb0");
+        UITEST_OPEN(menu, "frmdarb0");
         QCOMPARE(Windows::openForms(), QList<Form *>{menu});
         QCOMPARE(menu->size(), QSize(470, 480));
         QCOMPARE(menu->windowTitle(), QString::fromUtf8("زنبلار         إعداد الاستاذ/ سندار زرنوفي"));
@@ -44,7 +44,7 @@ private slots:
 
     void tabWalksTheColourDownTheColumn()
     {
-        Form *menu = uitest::open("frmdarb0");
+        UITEST_OPEN(menu, "frmdarb0");
         for (int k = 1; k < 9; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(focusColoured(menu), QStringList{column[k]});
@@ -68,8 +68,8 @@ private slots:
     void escapeAndExitEndTheProgram()
     {
         QFETCH(bool, escape);
-        Form *menu = uitest::open("frmdarb0");
-        uitest::open("frmaldarb1");   // another window, if it is built
+        UITEST_OPEN(menu, "frmdarb0");
+        uitest::open("frmaldarb1");   // another window
         menu->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(menu));
         if (escape)
@@ -82,10 +82,9 @@ private slots:
 
     void closingTheMenuLeavesOthersRunning()
     {
-        Form *menu = uitest::open("frmdarb0");
+        UITEST_OPEN(menu, "frmdarb0");
         menu->button("Command1")->press();
-        if (!Windows::find("Frmgadwal"))
-            QSKIP("the table drill is not built yet");
+        QVERIFY2(Windows::find("Frmgadwal"), "window Frmgadwal did not open");
         menu->close();
         QCOMPARE(uitest::ends(), 0);
         QCOMPARE(Windows::openForms().size(), 1);
@@ -95,7 +94,7 @@ private slots:
 
     void closingTheLastWindowEnds()
     {
-        Form *menu = uitest::open("frmdarb0");
+        UITEST_OPEN(menu, "frmdarb0");
         menu->close();
         QCOMPARE(uitest::ends(), 1);
     }

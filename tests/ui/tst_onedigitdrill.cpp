@@ -18,8 +18,6 @@ const QColor navy = rgb(0x000080);
 constexpr int tops[] = {0, 1, 2, 8, 9, 16};
 constexpr int bottoms[] = {5, 6, 7, 3, 4, 17};
 
-Form *openDrill() { return uitest::open("frmdarb3"); }
-
 QStringList problems(Form *f)
 {
     QStringList out;
@@ -108,14 +106,14 @@ private slots:
 
     void menuOpensIt()
     {
-        Form *menu = uitest::open("frmdarb0");
+        UITEST_OPEN(menu, "frmdarb0");
         menu->button("Command3")->press();
         QVERIFY(Windows::find("frmdarb3"));
     }
 
     void openingState()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         QCOMPARE(f->windowTitle(), QString::fromUtf8("ضرب رقم في عدد من رقمين او  3ارقام  بالطريقة الرأسية"));
         QCOMPARE(f->size(), QSize(792, 566));
         QCOMPARE(f->backColor(), rgb(0x000040));
@@ -156,7 +154,7 @@ private slots:
 
     void counters()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         QCOMPARE(f->timer("Timer1")->interval(), 300);
         QCOMPARE(f->timer("Timer2")->interval(), 1000);
         f->timer("Timer1")->tick();
@@ -207,7 +205,7 @@ private slots:
         QFETCH(QStringList, problemSet);
         QFETCH(QStringList, key);
         QFETCH(QList<int>, hidden);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         for (Control *c : f->array("Text2"))
             if (c->visible())
                 static_cast<TextBox *>(c)->setText("5");
@@ -249,7 +247,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         TextBox *box = digitBox(f, 0);
         type(box, typed);
         QCOMPARE(box->text(), kept);
@@ -261,7 +259,7 @@ private slots:
 
     void padClimbsTheBoxes()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         // Lesson 0: tens to the next problem's units, over two hidden boxes.
         digitBox(f, 1)->setFocus();
         uitest::click(f->label("Label8", 6));
@@ -290,7 +288,7 @@ private slots:
     // shown boxes in order.
     void tabOrder()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         QTest::keyClick(digitBox(f, 0), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f->option("Option1", 0));
         QVERIFY(redBoxes(f).isEmpty());
@@ -318,7 +316,7 @@ private slots:
     {
         QFETCH(QString, written);
         QFETCH(bool, right);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         write(f, 0, written);
         uitest::click(f->button("Command6"));
         QCOMPARE(score(f), right ? QStringLiteral("1/6") : QStringLiteral("0/6"));
@@ -332,7 +330,7 @@ private slots:
 
     void gradingFourDigits()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         setCounters(f, "183", "7");
         f->option("Option1", 4)->setValue(true);
         write(f, 1, "2211");   // 561 x 2
@@ -352,7 +350,7 @@ private slots:
     void gradeWaitsForTheNextSet()
     {
         QFETCH(QString, next);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         gradeWith(f, 5);   // star 0
         answer(f, 6);
         f->button("Command6")->press();
@@ -372,7 +370,7 @@ private slots:
 
     void starRule()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         gradeWith(f, 4);   // 4 of 6
         QVERIFY(shown(f, "Image7").isEmpty());
         for (int i = 0; i < 3; ++i)
@@ -398,7 +396,7 @@ private slots:
     void printedPage()
     {
         QFETCH(bool, fail);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         gradeWith(f, 6);   // star 0
         write(f, 0, "86");
         f->button("Command6")->press();   // marks and key shown
@@ -444,8 +442,8 @@ private slots:
     void escapeGoesBack()
     {
         QFETCH(bool, escape);
-        Form *menu = uitest::open("frmdarb0");
-        Form *f = openDrill();
+        UITEST_OPEN(menu, "frmdarb0");
+        UITEST_OPEN(f, "frmdarb3");
         gradeWith(f, 6);
         if (escape)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -456,10 +454,10 @@ private slots:
         QCOMPARE(uitest::ends(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Scores and stars went with it.
-        f = openDrill();
-        QCOMPARE(score(f), QStringLiteral("0/0"));
-        QVERIFY(shown(f, "Image7").isEmpty());
-        QCOMPARE(problems(f).first(), QStringLiteral("34 × 2"));
+        UITEST_OPEN(again, "frmdarb3");
+        QCOMPARE(score(again), QStringLiteral("0/0"));
+        QVERIFY(shown(again, "Image7").isEmpty());
+        QCOMPARE(problems(again).first(), QStringLiteral("34 × 2"));
     }
 };
 

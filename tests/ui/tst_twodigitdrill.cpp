@@ -18,8 +18,6 @@ const QColor navy = rgb(0x000080);
 const QColor yellow = rgb(0xFFFF00);
 const QColor white = rgb(0xFFFFFF);
 
-Form *openDrill() { return uitest::open("frmdarb4"); }
-
 TextBox *boxOf(Form *f, Box b) { return f->box(b.array == Box::Digit ? "Text2" : "Text1", b.index); }
 TextBox *digitBox(Form *f, int i) { return f->box("Text2", i); }
 
@@ -115,7 +113,7 @@ private slots:
 
     void openingState()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         QCOMPARE(f->windowTitle(), QString::fromUtf8("ضرب عدد من رقمين × عدد من رقمين أو ثلاثة"));
         QCOMPARE(f->size(), QSize(792, 566));
         QCOMPARE(f->backColor(), rgb(0x000040));
@@ -173,7 +171,7 @@ private slots:
     // Tab leaves problem 0 for the buttons, past the hidden boxes and Command4.
     void tabOrder()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         digitBox(f, 11)->setFocus();
         QStringList got;
         for (int i = 0; i < 6; ++i) {
@@ -207,7 +205,7 @@ private slots:
         QFETCH(QList<int>, hiddenDigits);
         QFETCH(QList<int>, shownLeading);
         QFETCH(int, interval);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         fillAll(f, "RRRRRRRRRRRR");
         f->button("Command6")->press();
         // With the counters at their opening values, 0 and 7.
@@ -246,7 +244,7 @@ private slots:
 
     void fastCounterFollowsTheLesson()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         f->option("Option1", 2)->setValue(true);
         QCOMPARE(f->timer("Timer1")->interval(), 100);
         f->button("Command3")->press();   // clear scores keeps the lesson
@@ -265,7 +263,7 @@ private slots:
     // From the opening state, pad digits only: the chain of lesson 0.
     void openingPadWalk()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         const QStringList expected{"Text2(0)",  "Text2(1)",  "Text2(4)",  "Text2(5)",  "Text2(6)",  "Text2(9)",
                                    "Text2(10)", "Text2(11)", "Text2(14)", "Text2(15)", "Text2(18)", "Text2(19)",
                                    "Text2(20)", "Text2(23)", "Text2(24)", "Text2(25)", "Text2(28)", "Text2(29)",
@@ -292,7 +290,7 @@ private slots:
     // Lesson 2 at counters 0 and 7: leading boxes shown in problems 0, 1 and 3.
     void lessonTwoChain()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         f->option("Option1", 2)->setValue(true);
         const auto walk = [&](TextBox *start, QList<int> digits) {
             uitest::click(start);
@@ -328,7 +326,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         TextBox *box = digitBox(f, 9);
         uitest::click(box);
         type(box, typed);
@@ -346,7 +344,7 @@ private slots:
 
     void colourFollowsTheFocus()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         for (int i : {23, 9, 53, 4}) {
             uitest::click(digitBox(f, i));
             QCOMPARE(redBoxes(f), QList<QString>{QStringLiteral("Text2(%1)").arg(i)});
@@ -367,7 +365,7 @@ private slots:
     void padWithoutActiveBox()
     {
         QFETCH(QString, clicked);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         uitest::click(digitBox(f, 10));
         if (clicked == "Option1")
             uitest::click(f->option("Option1", 1));
@@ -412,7 +410,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(QList<int>, rightMarks);
         QFETCH(int, stars);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         if (lesson)
             f->option("Option1", lesson)->setValue(true);
         fillAll(f, rows);
@@ -438,7 +436,7 @@ private slots:
     {
         QFETCH(QChar, separator);
         numtext::setDecimalSeparator(separator);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         fillAll(f, "EEREEEEEEEEE");
         f->button("Command6")->press();
         QCOMPARE(score(f), QString(u'0') + separator + QStringLiteral("5/10"));
@@ -458,7 +456,7 @@ private slots:
     // among them; clear scores starts again from star 0.
     void stars()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         for (int k = 0; k < 39; ++k) {
             fillAll(f, "RRRRRRRRRRRR");
             f->button("Command6")->press();
@@ -484,7 +482,7 @@ private slots:
     void gradeWaitsForTheNextSet()
     {
         QFETCH(QString, next);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         f->button("Command6")->press();
         f->button("Command10")->press();
         QVERIFY(!f->button("Command6")->isEnabled());
@@ -507,7 +505,7 @@ private slots:
     void printedPage()
     {
         QFETCH(bool, fail);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         fillAll(f, "RRRRRRRRRRRR");
         f->button("Command6")->press();   // the keys show
         f->option("Option1", 0)->setFocus();   // no box red on screen
@@ -555,7 +553,7 @@ private slots:
     void backAndExit()
     {
         QFETCH(QString, how);
-        Form *menu = uitest::open("frmdarb0");
+        UITEST_OPEN(menu, "frmdarb0");
         uitest::click(menu->button("Command4"));   // "الضرب بالطريقة الرأسية (2)"
         Form *f = Windows::find("frmdarb4");
         QVERIFY(f);
@@ -574,12 +572,12 @@ private slots:
             return;
         // Opened again: the opening state.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        f = openDrill();
-        QCOMPARE(problemsOf(f)[0], QStringLiteral("34 × 22"));
-        QCOMPARE(score(f), QStringLiteral("0/0"));
-        QVERIFY(shown(f, "Image7").isEmpty());
-        QVERIFY(f->option("Option1", 0)->value());
-        QCOMPARE(f->timer("Timer1")->interval(), 300);
+        UITEST_OPEN(again, "frmdarb4");
+        QCOMPARE(problemsOf(again)[0], QStringLiteral("34 × 22"));
+        QCOMPARE(score(again), QStringLiteral("0/0"));
+        QVERIFY(shown(again, "Image7").isEmpty());
+        QVERIFY(again->option("Option1", 0)->value());
+        QCOMPARE(again->timer("Timer1")->interval(), 300);
     }
 };
 
