@@ -131,21 +131,6 @@ private slots:
         QCOMPARE(f->shape("Shape1")->borderColor(), rgb(0xFFC080));
     }
 
-    void tabOrder()
-    {
-        UITEST_OPEN(f, "frmdarb2");
-        QStringList visited;
-        for (int i = 0; i < 11; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(visited.mid(0, 10), (QStringList{"Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Command3",
-                                                  "Command10", "Command2", "Command7", "Command1", "Command6"}));
-        QVERIFY(visited.last().startsWith("Option1"));
-        QCOMPARE(uitest::ends(), 0);
-        QVERIFY(Windows::find("frmdarb2"));
-    }
-
     void counters()
     {
         UITEST_OPEN(f, "frmdarb2");

@@ -64,6 +64,109 @@ void key(Form *f, Qt::Key k)
     uitest::open("frmdarb0"); \
     UITEST_OPEN(var, window)
 
+
+// A window's tab stops from a given state, in order: "Text2(0-13)" is a run
+// of an array, and a lesson frame is the one option that is its stop.
+struct TabOrder {
+    const char *row;
+    const char *window;
+    const char *clickFirst;   // a control clicked before the walk, or nullptr
+    bool pad;                 // the focused answer box is the one red box
+    QStringList stops;
+};
+
+const TabOrder tabOrders[] = {
+    {"main menu", "frmdarb0", nullptr, false,
+     {"Command8", "Command9", "Command1", "Command6", "Command2", "Command3", "Command4", "Command5", "Command7"}},
+    {"table drill", "Frmgadwal", nullptr, false,
+     {"Text1(0-9)", "Option1(0)", "Command1", "Command2", "Command3", "Command6", "Command7", "Command8",
+      "Command9", "Command10", "Command11", "Command12"}},
+    {"table drill, table 7", "Frmgadwal", "Option1(6)", false,
+     {"Text1(0-9)", "Option1(6)", "Command1", "Command2", "Command3", "Command6", "Command7", "Command8",
+      "Command9", "Command10", "Command11", "Command12"}},
+    {"table drill, no table chosen", "Frmgadwal", "Command2", false,
+     {"Text1(0-9)", "Option1(0)", "Command1", "Command2", "Command3", "Command6", "Command7", "Command8",
+      "Command9", "Command10", "Command11", "Command12"}},
+    {"orchard lesson", "frmaldarb1", nullptr, false, {"Command2", "Command3", "Command4"}},
+    {"orchard exercise", "frmaldarb2", nullptr, false,
+     {"Command4", "Command3", "Command2", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}},
+    {"ten-table sheet", "frmdarbprint", nullptr, false,
+     {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8"}},
+    {"square", "frmdardprint2", nullptr, false,
+     {"Command1", "Command6", "Command5", "Command4", "Command7", "Command8", "Command3", "Command2"}},
+    {"powers-of-ten drill", "frmdarb1", nullptr, true,
+     {"Text1(0-4)", "Option1(0)", "Command6", "Command1", "Command7", "Command2", "Command10", "Command3"}},
+    {"powers-of-ten drill, lesson 6", "frmdarb1", "Option1(5)", true,
+     {"Text1(0-4)", "Option1(5)", "Command6", "Command1", "Command7", "Command2", "Command10", "Command3"}},
+    {"horizontal drill", "frmdarb2", nullptr, true,
+     {"Text1(0-4)", "Command3", "Command10", "Command2", "Command7", "Command1", "Command4", "Command6",
+      "Option1(0)"}},
+    {"one-digit drill", "frmdarb3", nullptr, true,
+     {"Text2(0)", "Option1(0)", "Command6", "Command1", "Command7", "Command2", "Command10", "Command3",
+      "Command4", "Text2(1-23)"}},
+    {"one-digit drill, lesson 4", "frmdarb3", "Option1(3)", true,
+     {"Text2(0)", "Option1(3)", "Command6", "Command1", "Command7", "Command2", "Command10", "Command3",
+      "Command4", "Text2(1-23)"}},
+    {"two-digit drill", "frmdarb4", nullptr, true,
+     {"Text2(0-13)", "Command3", "Command10", "Command2", "Command7", "Command1", "Command4", "Command6",
+      "Option1(0)", "Text2(14-55)", "Text1(0-11)"}},
+    {"two-digit drill, lesson 3", "frmdarb4", "Option1(2)", true,
+     {"Text2(0-13)", "Command3", "Command10", "Command2", "Command7", "Command1", "Command4", "Command6",
+      "Option1(2)", "Text2(14-55)", "Text1(0-11)"}},
+    {"own questions", "frmdarb5", nullptr, false,
+     {"Command10", "Command2", "Command7", "Command1", "Command4", "Text1(0-4)", "Option1(0)", "Text1(5-7)"}},
+    {"own questions, lesson 3", "frmdarb5", "Option1(2)", false,
+     {"Command10", "Command2", "Command7", "Command1", "Command4", "Text1(0-4)", "Option1(2)", "Text1(5-7)"}},
+};
+
+Control *control(Form *f, const QString &key)
+{
+    const qsizetype paren = key.indexOf(u'(');
+    return paren < 0 ? f->find(key) : f->find(key.left(paren), key.mid(paren + 1).chopped(1).toInt());
+}
+
+// The runs written out, and the controls that can take the focus now.
+QStringList stopsNow(Form *f, const QStringList &stops)
+{
+    QStringList out;
+    for (const QString &s : stops) {
+        QStringList keys{s};
+        if (const qsizetype dash = s.indexOf(u'-'); dash > 0) {
+            const qsizetype paren = s.indexOf(u'(');
+            keys.clear();
+            for (int i = s.mid(paren + 1, dash - paren - 1).toInt(); i <= s.mid(dash + 1).chopped(1).toInt(); ++i)
+                keys << Control::keyOf(s.left(paren), i);
+        }
+        for (const QString &key : keys) {
+            Control *c = control(f, key);
+            if (!c)
+                out << key + " missing";
+            else if (c->widget()->isVisible() && c->widget()->isEnabled())
+                out << key;
+        }
+    }
+    return out;
+}
+
+// The control with the focus by name and index, and the red boxes beside it.
+QString focusStop(Form *f, bool pad)
+{
+    auto *c = dynamic_cast<Control *>(QApplication::focusWidget());
+    if (!c || c->form() != f)
+        return QStringLiteral("nothing");
+    QString stop = Control::keyOf(c->name(), c->index());
+    if (stop != QApplication::focusWidget()->objectName())
+        stop += " named " + QApplication::focusWidget()->objectName();
+    QStringList red;
+    for (TextBox *t : f->findChildren<TextBox *>())
+        if (t->backColor() == rgb(0xFF0000))
+            red << t->key();
+    const QStringList redWanted = pad && dynamic_cast<TextBox *>(c) ? QStringList{c->key()} : QStringList{};
+    if (red != redWanted)
+        stop += " red " + red.join(u' ');
+    return stop;
+}
+
 } // namespace
 
 class tst_keyboard : public QObject
@@ -124,6 +227,53 @@ private slots:
         QTest::keyClick(grade, Qt::Key_Return);
         QTest::keyClick(f, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), f->button("Command3"));
+    }
+
+    // Tab walks every stop once and comes round to the first; Shift+Tab
+    // walks them back. Hidden and disabled controls are no stops, and the
+    // lessons are one stop, at the chosen one.
+    void tabOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("clickFirst");
+        QTest::addColumn<bool>("pad");
+        QTest::addColumn<QStringList>("stops");
+        for (const TabOrder &t : tabOrders)
+            QTest::newRow(t.row) << t.window << t.clickFirst << t.pad << t.stops;
+    }
+    void tabOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, clickFirst);
+        QFETCH(bool, pad);
+        QFETCH(QStringList, stops);
+        OPEN_OVER_THE_MENU(f, qPrintable(window));
+        if (!clickFirst.isEmpty()) {
+            Control *c = control(f, clickFirst);
+            QVERIFY(c);
+            uitest::click(c->widget());
+        }
+        const QStringList order = stopsNow(f, stops);
+        QVERIFY(!order.isEmpty());
+        if (clickFirst.isEmpty())   // the window opens on its first stop
+            QCOMPARE(focusStop(f, pad), order.first());
+        else
+            control(f, order.first())->widget()->setFocus(Qt::TabFocusReason);
+
+        QStringList forth{focusStop(f, pad)}, back = forth;
+        for (qsizetype k = 0; k < order.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forth << focusStop(f, pad);
+        }
+        for (qsizetype k = 0; k < order.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            back << focusStop(f, pad);
+        }
+        QStringList reversed(order.rbegin(), order.rend());
+        QCOMPARE(forth, order + QStringList{order.first()});
+        QCOMPARE(back, QStringList{order.first()} + reversed);
+        QCOMPARE(Windows::find(window), f);
+        QCOMPARE(uitest::ends(), 0);
     }
 
     void enterPressesTheFocusedButton_data()

@@ -284,25 +284,6 @@ private slots:
         QCOMPARE(redBoxes(f), QList<int>{0});
     }
 
-    // Tab: the first box, the lesson frame and the buttons, then the other
-    // shown boxes in order.
-    void tabOrder()
-    {
-        UITEST_OPEN(f, "frmdarb3");
-        QTest::keyClick(digitBox(f, 0), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f->option("Option1", 0));
-        QVERIFY(redBoxes(f).isEmpty());
-        f->button("Command6")->setFocus();
-        QStringList walk;
-        for (int i = 0; i < 8; ++i) {
-            walk << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(walk, (QStringList{"Command6", "Command1", "Command7", "Command2", "Command10", "Command3",
-                                    "Text2(1)", "Text2(4)"}));
-        QCOMPARE(redBoxes(f), QList<int>{5});
-    }
-
     void grading_data()
     {
         QTest::addColumn<QString>("written");   // problem 1, units first

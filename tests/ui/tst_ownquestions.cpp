@@ -361,25 +361,6 @@ private slots:
         QCOMPARE(multiplicand(f, 1)->selectedText(), QStringLiteral("12"));
     }
 
-    void tabOrder()
-    {
-        UITEST_OPEN(f, "frmdarb5");
-        QStringList seen;
-        for (int i = 0; i < 16; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            const QString name = QApplication::focusWidget()->objectName();
-            // The lessons are one stop or three, as the layer walks a frame.
-            if (name != "Option1(1)" && name != "Option1(2)")
-                seen << name;
-        }
-        QCOMPARE(seen.mid(0, 13), (QStringList{"Command2", "Command7", "Command4", "Text1(0)", "Text1(1)",
-                                               "Text1(2)", "Text1(3)", "Text1(4)", "Option1(0)", "Text1(5)",
-                                               "Text1(6)", "Text1(7)", "Command10"}));
-        // No red box on this page.
-        for (int i = 0; i < 8; ++i)
-            QVERIFY(f->box("Text1", i)->backColor() != rgb(0xFF0000));
-    }
-
     void printedPage_data()
     {
         QTest::addColumn<bool>("fail");

@@ -151,44 +151,6 @@ private slots:
         }
     }
 
-    // The table picker is one stop, at the chosen table; with none chosen
-    // (after general problems), at the first.
-    void tabOrder_data()
-    {
-        QTest::addColumn<int>("chosen");   // -1: general problems
-        QTest::addColumn<int>("stop");
-        QTest::newRow("opening") << 0 << 0;
-        QTest::newRow("table 7 chosen") << 6 << 6;
-        QTest::newRow("none chosen") << -1 << 0;
-    }
-    void tabOrder()
-    {
-        QFETCH(int, chosen);
-        QFETCH(int, stop);
-        UITEST_OPEN(f, "Frmgadwal");
-        if (chosen > 0)
-            uitest::click(f->option("Option1", chosen));
-        else if (chosen < 0)
-            uitest::click(f->button("Command2"));
-        f->box("Text1", 0)->setFocus();
-        QStringList walked;
-        for (int k = 0; k < 22; ++k) {
-            walked << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QStringList expected;
-        for (int r = 0; r < 10; ++r)
-            expected << QStringLiteral("Text1(%1)").arg(r);
-        expected << QStringLiteral("Option1(%1)").arg(stop);
-        expected << "Command1" << "Command2" << "Command3" << "Command6" << "Command7" << "Command8" << "Command9"
-                 << "Command10" << "Command11" << "Command12" << "Text1(0)";
-        QCOMPARE(walked, expected);
-        // Backwards too, the picker is one stop.
-        f->button("Command1")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), f->option("Option1", stop));
-    }
-
     // Within the picker the arrows move the choice, and each step chooses
     // the table, wrapping round at the ends.
     void arrowsChooseTables_data()

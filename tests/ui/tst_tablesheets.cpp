@@ -76,20 +76,16 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QRect>("print");
         QTest::addColumn<QRect>("exit");
-        QTest::addColumn<QStringList>("tabOrder");
         QTest::newRow("ten-table sheet")
-            << tens << QRect(4920, 0, 2175, 495) << QRect(480, 7080, 975, 375)
-            << QStringList{"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8"};
+            << tens << QRect(4920, 0, 2175, 495) << QRect(480, 7080, 975, 375);
         QTest::newRow("square")
-            << square << QRect(5280, 480, 2175, 435) << QRect(1200, 6960, 975, 375)
-            << QStringList{"Command1", "Command6", "Command5", "Command4", "Command7", "Command8", "Command3", "Command2"};
+            << square << QRect(5280, 480, 2175, 435) << QRect(1200, 6960, 975, 375);
     }
     void buttons()
     {
         QFETCH(QString, window);
         QFETCH(QRect, print);
         QFETCH(QRect, exit);
-        QFETCH(QStringList, tabOrder);
         UITEST_OPEN(f, qPrintable(window));
         const auto place = [f](const char *name) {
             Control *c = f->find(QString::fromLatin1(name));
@@ -107,13 +103,6 @@ private slots:
             QCOMPARE(place(column[k]), QRect(10440, 3480 + 480 * k, 615, 495));
             QCOMPARE(f->button(column[k])->caption(), QString::fromUtf8("شكل%1").arg(k + 1));
         }
-
-        QStringList walked{QApplication::focusWidget()->objectName()};
-        for (int k = 1; k < 8; ++k) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(walked, tabOrder);
     }
 
     // Every line states its true product, in Arial 18 (table 10 a little

@@ -168,20 +168,6 @@ private slots:
         QCOMPARE(uitest::place(f->label("Label1", 13)), QRect(840, 6840, 1095, 495));
     }
 
-    // Tab leaves problem 0 for the buttons, past the hidden boxes and Command4.
-    void tabOrder()
-    {
-        UITEST_OPEN(f, "frmdarb4");
-        digitBox(f, 11)->setFocus();
-        QStringList got;
-        for (int i = 0; i < 6; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            got << focusKey();
-        }
-        QCOMPARE(got, (QStringList{"Command3", "Command10", "Command2", "Command7", "Command1", "Command6"}));
-        QCOMPARE(redBoxes(f), QList<QString>{});
-    }
-
     void newProblems_data()
     {
         QTest::addColumn<int>("lesson");
