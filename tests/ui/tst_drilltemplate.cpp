@@ -4,6 +4,7 @@
 #include "drill/pad.h"
 #include "drill/rows.h"
 #include "assets/pictures.h"
+#include "vertical/twodigitrules.h"
 
 using namespace ui;
 
@@ -90,6 +91,59 @@ ZANBALAR_REGISTER_FORM(TemplateProbe, "TemplateProbe");
 
 QString score(Form *f) { return f->label("Label5")->caption() + "/" + f->label("Label6")->caption(); }
 
+// Every answer of a drill window's set, right: each box from its key, the
+// column drills digit by digit, units first.
+void answerRight(Form *f)
+{
+    const QString window = f->formName();
+    const auto digit = [](const QString &key, int place) {
+        return place < key.size() ? QString(key.at(key.size() - 1 - place)) : QStringLiteral("0");
+    };
+    if (window == "Frmgadwal" || window == "frmdarb1" || window == "frmdarb2") {
+        const int rows = window == "Frmgadwal" ? 10 : 5;
+        for (int r = 0; r < rows; ++r)
+            f->box("Text1", r)->setText(f->label("Label1", 2 * rows + r)->caption());
+    } else if (window == "frmdarb3") {
+        for (Control *c : f->array("Text2"))
+            if (c->visible())
+                static_cast<TextBox *>(c)->setText(digit(f->label("Label1", 10 + c->index() / 4)->caption(), c->index() % 4));
+    } else if (window == "frmdarb4") {
+        for (const auto &[name, array] : {std::pair{"Text2", twodigit::Box::Digit}, {"Text1", twodigit::Box::Leading}})
+            for (Control *c : f->array(QString::fromLatin1(name))) {
+                const auto at = twodigit::placeOf({.array = array, .index = c->index()});
+                if (c->visible() && at)
+                    static_cast<TextBox *>(c)->setText(
+                        digit(f->label("Label1", twodigit::keyLabel(at->problem, at->row))->caption(), at->place));
+            }
+    } else {
+        QFAIL(qPrintable("no answers for " + window));
+    }
+}
+
+// One key press per character, the text a keyboard of its script gives.
+void type(QWidget *w, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
+                            QString(c), Qt::NoModifier);
+}
+
+// A drill window opened from its menu button, in front of the menu.
+struct Route {
+    const char *window;
+    const char *menuButton;
+    const char *back;
+    bool backBringsMenu;
+};
+constexpr Route routes[] = {
+    {"Frmgadwal", "Command1", "Command12", false},
+    {"frmdarb1", "Command6", "Command2", true},
+    {"frmdarb2", "Command2", "Command2", false},
+    {"frmdarb3", "Command3", "Command2", false},
+    {"frmdarb4", "Command4", "Command2", false},
+    {"frmdarb5", "Command5", "Command2", true},
+};
+
 } // namespace
 
 class tst_drilltemplate : public QObject
@@ -115,6 +169,143 @@ private slots:
         uitest::click(f->button("Command7"));
         QVERIFY(Windows::openForms().isEmpty());
         QCOMPARE(uitest::ends(), 1);
+    }
+
+    // Back, by its button or Esc, closes the window; the powers-of-ten
+    // drill and the own-questions page first bring the menu forward,
+    // opening it afresh if it was closed. Otherwise, with the menu closed,
+    // the window was the last and the program ends.
+    void back_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("menuButton");
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<bool>("bringsMenu");
+        QTest::addColumn<bool>("menuOpen");
+        QTest::addColumn<bool>("escape");
+        for (const Route &r : routes)
+            for (bool menuOpen : {true, false})
+                for (bool escape : {false, true})
+                    QTest::addRow("%s, %s, menu %s", r.window, escape ? "Esc" : "back", menuOpen ? "open" : "closed")
+                        << r.window << r.menuButton << r.back << r.backBringsMenu << menuOpen << escape;
+    }
+    void back()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, menuButton);
+        QFETCH(QString, back);
+        QFETCH(bool, bringsMenu);
+        QFETCH(bool, menuOpen);
+        QFETCH(bool, escape);
+        UITEST_OPEN(menu, "frmdarb0");
+        uitest::click(menu->button(menuButton));
+        Form *f = Windows::find(window);
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        if (!menuOpen)
+            menu->close();
+        QCOMPARE(uitest::ends(), 0);
+        if (escape)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            uitest::click(f->button(back));
+        QVERIFY(!Windows::find(window));
+        const bool menuAfter = bringsMenu || menuOpen;
+        QCOMPARE(bool(Windows::find("frmdarb0")), menuAfter);
+        if (menuOpen)
+            QCOMPARE(Windows::find("frmdarb0"), menu);
+        QCOMPARE(Windows::openForms().size(), menuAfter ? 1 : 0);
+        QCOMPARE(uitest::ends(), menuAfter ? 0 : 1);
+    }
+
+    // A graded set stays graded, a printout included, until the next set
+    // comes by new problems, a lesson, clear scores or, in the table drill,
+    // general problems; the score and the stars stay but for clear scores.
+    void gradeWaitsForTheNextSet_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("clears");
+        QTest::addColumn<QString>("score");           // after one set, all right
+        QTest::addColumn<int>("labelsShown");       // factors, with the key hidden
+        const auto rows = [](const char *window, const char *score, int labels, QList<const char *> nexts) {
+            for (const char *next : nexts)
+                QTest::addRow("%s %s", window, next)
+                    << window << next << (QByteArray(next) == "Command3" && QByteArray(window) != "Frmgadwal") << score
+                    << labels;
+        };
+        rows("Frmgadwal", "10/10", 20, {"Command1", "Option1", "Command2", "Command3"});
+        rows("frmdarb1", "5/5", 10, {"Command1", "Option1", "Command3"});
+        rows("frmdarb2", "5/5", 10, {"Command1", "Option1", "Command3"});
+        rows("frmdarb3", "6/6", 12, {"Command1", "Option1", "Command3"});
+        rows("frmdarb4", "10/10", 8, {"Command1", "Option1", "Command3"});
+    }
+    void gradeWaitsForTheNextSet()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, next);
+        QFETCH(bool, clears);
+        QFETCH(QString, score);
+        QFETCH(int, labelsShown);
+        UITEST_OPEN(f, qPrintable(window));
+        answerRight(f);
+        f->button("Command6")->press();
+        QCOMPARE(::score(f), score);
+        QVERIFY(!f->button("Command6")->isEnabled());
+        f->button("Command10")->press();   // a printout enables nothing
+        QVERIFY(!f->button("Command6")->isEnabled());
+        if (next == "Option1")
+            f->option("Option1", 1)->setValue(true);
+        else
+            f->button(next)->press();
+        QVERIFY(f->button("Command6")->isEnabled());
+        QVERIFY(uitest::shown(f, "Image1").isEmpty());
+        QCOMPARE(uitest::shown(f, "Label1").size(), labelsShown);
+        QCOMPARE(::score(f), clears ? QStringLiteral("0/0") : score);
+        QCOMPARE(uitest::shown(f, "Image7"), clears ? QList<int>{} : QList<int>{0});
+    }
+
+    // A digit box keeps one digit, typed or pasted, and typing never moves
+    // the focus; the pad replaces the digit and moves on.
+    void digitBoxTyping_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("padNext");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        const QList<std::pair<QString, QString>> cases{
+            {"7", "7"},  {"a", ""}, {" ", ""}, {".", ""}, {"+", ""}, {"-", ""},
+            {QString::fromUtf8("س"), ""}, {QString::fromUtf8("٣"), ""}, {"42", "4"}};
+        for (const auto &[window, box, next] : {std::tuple{"frmdarb3", "Text2(0)", "Text2(1)"},
+                                                std::tuple{"frmdarb4", "Text2(9)", "Text2(10)"}})
+            for (const auto &[typed, kept] : cases)
+                QTest::addRow("%s '%s'", window, qPrintable(typed)) << window << box << next << typed << kept;
+    }
+    void digitBoxTyping()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, padNext);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        UITEST_OPEN(f, qPrintable(window));
+        const auto digitBox = [f](const QString &key) { return f->box("Text2", key.mid(6).chopped(1).toInt()); };
+        TextBox *b = digitBox(box);
+        uitest::click(b);
+        type(b, typed);
+        QCOMPARE(b->text(), kept);
+        QCOMPARE(QApplication::focusWidget(), b);
+        // Pasted or written by an action, the same rule.
+        b->clear();
+        b->insert(typed);
+        QCOMPARE(b->text(), kept);
+        digitBox(padNext)->setText(typed.left(1));
+        QCOMPARE(digitBox(padNext)->text(), kept.left(1));
+        digitBox(padNext)->clear();
+        uitest::click(f->label("Label8", 4));
+        QCOMPARE(b->text(), QStringLiteral("4"));
+        QCOMPARE(QApplication::focusWidget(), digitBox(padNext));
     }
 
     void boundAtOpening()

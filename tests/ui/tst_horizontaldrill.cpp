@@ -346,36 +346,6 @@ private slots:
             QVERIFY(f->box("Text1", r)->backColor() != red);
     }
 
-    void back_data()
-    {
-        QTest::addColumn<bool>("menuOpen");
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("button, menu open") << true << false;
-        QTest::newRow("button, menu closed") << false << false;
-        QTest::newRow("Esc, menu closed") << false << true;
-    }
-    void back()
-    {
-        QFETCH(bool, menuOpen);
-        QFETCH(bool, escape);
-        UITEST_OPEN(menu, "frmdarb0");
-        uitest::click(menu->button("Command2"));   // "الضرب بالطريقة الأفقية"
-        Form *f = Windows::find("frmdarb2");
-        QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        if (!menuOpen)
-            menu->close();
-        if (escape)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else
-            uitest::click(f->button("Command2"));
-        // Only this window closes; a closed menu is not opened again, so
-        // the drill was the last window and the program ends.
-        QVERIFY(!Windows::find("frmdarb2"));
-        QCOMPARE(bool(Windows::find("frmdarb0")), menuOpen);
-        QCOMPARE(uitest::ends(), menuOpen ? 0 : 1);
-    }
-
     void reopeningStartsAfresh()
     {
         UITEST_OPEN(f, "frmdarb2");

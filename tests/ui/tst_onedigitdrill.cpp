@@ -54,14 +54,6 @@ QList<int> redBoxes(Form *f)
 
 TextBox *digitBox(Form *f, int i) { return f->box("Text2", i); }
 
-// One key press per character, Arabic ones included.
-void type(QWidget *w, const QString &text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
-                            QString(c), Qt::NoModifier);
-}
-
 // Problem p (0..5) answered by place value, units first.
 void write(Form *f, int p, const QString &unitsFirst)
 {
@@ -230,33 +222,6 @@ private slots:
             QVERIFY(static_cast<TextBox *>(c)->text() != QStringLiteral("4"));
     }
 
-    // Typing keeps one digit and never moves the focus.
-    void typing_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("digit") << "7" << "7";
-        QTest::newRow("letter") << "a" << "";
-        QTest::newRow("blank") << " " << "";
-        QTest::newRow("point") << "." << "";
-        QTest::newRow("sign") << "+" << "";
-        QTest::newRow("arabic letter") << QString::fromUtf8("س") << "";
-        QTest::newRow("two digits: the first") << "42" << "4";
-    }
-    void typing()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        UITEST_OPEN(f, "frmdarb3");
-        TextBox *box = digitBox(f, 0);
-        type(box, typed);
-        QCOMPARE(box->text(), kept);
-        QCOMPARE(QApplication::focusWidget(), box);
-        // Pasted text is held to the same rule.
-        digitBox(f, 1)->setText(typed.left(1));
-        QCOMPARE(digitBox(f, 1)->text(), kept.left(1));
-    }
-
     void padClimbsTheBoxes()
     {
         UITEST_OPEN(f, "frmdarb3");
@@ -319,34 +284,6 @@ private slots:
         f->button("Command6")->press();
         QCOMPARE(shown(f, "Image1"), (QList<int>{0, 2, 3, 5, 7, 10}));
         QCOMPARE(score(f), QStringLiteral("2/6"));
-    }
-
-    void gradeWaitsForTheNextSet_data()
-    {
-        QTest::addColumn<QString>("next");
-        QTest::newRow("new problems") << "Command1";
-        QTest::newRow("a lesson") << "Option1";
-        QTest::newRow("clear scores") << "Command3";
-    }
-    void gradeWaitsForTheNextSet()
-    {
-        QFETCH(QString, next);
-        UITEST_OPEN(f, "frmdarb3");
-        gradeWith(f, 5);   // star 0
-        answer(f, 6);
-        f->button("Command6")->press();
-        f->button("Command10")->press();   // a printout enables nothing
-        QVERIFY(!f->button("Command6")->isEnabled());
-        if (next == "Option1")
-            f->option("Option1", 2)->setValue(true);
-        else
-            f->button(next)->press();
-        QVERIFY(f->button("Command6")->isEnabled());
-        QVERIFY(shown(f, "Image1").isEmpty());
-        QCOMPARE(shown(f, "Label1").size(), 12);
-        const bool cleared = next == "Command3";
-        QCOMPARE(score(f), cleared ? QStringLiteral("0/0") : QStringLiteral("11/12"));
-        QCOMPARE(shown(f, "Image7"), cleared ? QList<int>{} : (QList<int>{0, 1}));
     }
 
     void starRule()
@@ -414,27 +351,16 @@ private slots:
         QCOMPARE(snapshot(f), after);
     }
 
-    void escapeGoesBack_data()
+    // Back loses the scores and stars with the window: opened again, it
+    // shows its opening state.
+    void reopeningStartsAfresh()
     {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("back") << false;
-        QTest::newRow("Esc") << true;
-    }
-    void escapeGoesBack()
-    {
-        QFETCH(bool, escape);
-        UITEST_OPEN(menu, "frmdarb0");
+        uitest::open("frmdarb0");
         UITEST_OPEN(f, "frmdarb3");
         gradeWith(f, 6);
-        if (escape)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else
-            f->button("Command2")->press();
+        f->button("Command2")->press();
         QVERIFY(!Windows::find("frmdarb3"));
-        QCOMPARE(Windows::find("frmdarb0"), menu);
-        QCOMPARE(uitest::ends(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // Scores and stars went with it.
         UITEST_OPEN(again, "frmdarb3");
         QCOMPARE(score(again), QStringLiteral("0/0"));
         QVERIFY(shown(again, "Image7").isEmpty());

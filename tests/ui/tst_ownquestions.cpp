@@ -420,22 +420,6 @@ private slots:
         QCOMPARE(multiplier(f, 0)->maxLength(), 2);
         QVERIFY(f->button("Command1")->visible());
     }
-
-    void backBringsTheMenu_data()
-    {
-        QTest::addColumn<bool>("menuOpen");
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("menu open") << true << false;
-        QTest::newRow("menu closed") << false << false;
-        QTest::newRow("Esc, menu open") << true << true;
-        QTest::newRow("Esc, menu closed") << false << true;
-    }
-    void backBringsTheMenu()
-    {
-        QFETCH(bool, menuOpen);
-        QFETCH(bool, escape);
-        uitest::verifyBackBringsTheMenu("Command5", "frmdarb5", menuOpen, escape);
-    }
 };
 
 UITEST_MAIN(tst_ownquestions)

@@ -141,30 +141,6 @@ private slots:
         QCOMPARE(f->box("Text1", 0)->text(), answer);   // answers stay
     }
 
-    void gradeWaitsForTheNextSet_data()
-    {
-        QTest::addColumn<QString>("next");
-        QTest::newRow("new problems") << "Command1";
-        QTest::newRow("a lesson") << "Option1";
-        QTest::newRow("clear scores") << "Command3";
-    }
-    void gradeWaitsForTheNextSet()
-    {
-        QFETCH(QString, next);
-        UITEST_OPEN(f, "frmdarb1");
-        f->button("Command6")->press();
-        f->button("Command10")->press();   // a printout changes nothing here
-        QVERIFY(!f->button("Command6")->isEnabled());
-        if (next == "Option1")
-            f->option("Option1", 4)->setValue(true);
-        else
-            f->button(next)->press();
-        QVERIFY(f->button("Command6")->isEnabled());
-        QVERIFY(shown(f, "Image1").isEmpty());
-        QCOMPARE(shown(f, "Label1").size(), 10);
-        QCOMPARE(score(f), next == "Command3" ? QStringLiteral("0/0") : QStringLiteral("0/5"));
-    }
-
     void starRule()
     {
         UITEST_OPEN(f, "frmdarb1");
@@ -278,21 +254,6 @@ private slots:
         QCOMPARE(f->box("Text1", 0)->text(), QString());
         uitest::click(f->box("Text1", 0));
         QCOMPARE(f->box("Text1", 0)->backColor(), red);
-    }
-
-    void backBringsTheMenu_data()
-    {
-        QTest::addColumn<bool>("menuOpen");
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("menu open") << true << false;
-        QTest::newRow("menu closed") << false << false;
-        QTest::newRow("Esc, menu closed") << false << true;
-    }
-    void backBringsTheMenu()
-    {
-        QFETCH(bool, menuOpen);
-        QFETCH(bool, escape);
-        uitest::verifyBackBringsTheMenu("Command6", "frmdarb1", menuOpen, escape);
     }
 
     void reopeningStartsAfresh()

@@ -487,20 +487,6 @@ private slots:
         QVERIFY(at("Shape5") < at("Label7"));
     }
 
-    void backAndEscapeClose()
-    {
-        UITEST_OPEN(menu, "frmdarb0");
-        UITEST_OPEN(f, "Frmgadwal");
-        QTest::keyClick(f->box("Text1", 0), Qt::Key_Escape);
-        QVERIFY(!Windows::find("Frmgadwal"));
-        QCOMPARE(Windows::openForms(), QList<Form *>{menu});
-        UITEST_OPEN(again, "Frmgadwal");
-        again->button("Command12")->press();
-        QCOMPARE(Windows::openForms(), QList<Form *>{menu});
-        QCOMPARE(uitest::ends(), 0);
-    }
-
-
     void tableSheetReplacesTheDrill()
     {
         uitest::open("frmdarb0");

@@ -60,13 +60,6 @@ QString focusKey()
 
 void pad(Form *f, int digit) { uitest::click(f->label("Label8", digit)); }
 
-// Key by key, as a keyboard of the character's script gives it.
-void type(QWidget *w, const QString &text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
-
 // How the child fills a row: R right, W one digit wrong, E left empty, H
 // right but one shown box left empty, L right but its leading box left
 // empty, Z right but the placeholder zero overwritten.
@@ -296,38 +289,6 @@ private slots:
         QCOMPARE(redBoxes(f), QList<QString>{"Text2(0)"});
     }
 
-    void typing_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("a digit") << "7" << "7";
-        QTest::newRow("a letter") << "a" << "";
-        QTest::newRow("a minus") << "-" << "";
-        QTest::newRow("a point") << "." << "";
-        QTest::newRow("a blank") << " " << "";
-        QTest::newRow("an Arabic-Indic digit") << QString::fromUtf8("٣") << "";
-        QTest::newRow("two digits") << "78" << "7";
-    }
-    void typing()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        UITEST_OPEN(f, "frmdarb4");
-        TextBox *box = digitBox(f, 9);
-        uitest::click(box);
-        type(box, typed);
-        QCOMPARE(box->text(), kept);
-        QCOMPARE(focusKey(), QStringLiteral("Text2(9)"));   // typing never moves the focus
-        // A paste keeps one digit, or nothing.
-        box->clear();
-        box->insert(typed);
-        QCOMPARE(box->text(), kept);
-        // The pad replaces the whole text, then moves on.
-        pad(f, 4);
-        QCOMPARE(box->text(), QStringLiteral("4"));
-        QCOMPARE(focusKey(), QStringLiteral("Text2(10)"));
-    }
-
     void colourFollowsTheFocus()
     {
         UITEST_OPEN(f, "frmdarb4");
@@ -458,30 +419,6 @@ private slots:
         QCOMPARE(shown(f, "Image7"), QList<int>{0});
     }
 
-    void gradeWaitsForTheNextSet_data()
-    {
-        QTest::addColumn<QString>("next");
-        QTest::newRow("new problems") << "Command1";
-        QTest::newRow("a lesson") << "Option1";
-        QTest::newRow("clear scores") << "Command3";
-    }
-    void gradeWaitsForTheNextSet()
-    {
-        QFETCH(QString, next);
-        UITEST_OPEN(f, "frmdarb4");
-        f->button("Command6")->press();
-        f->button("Command10")->press();
-        QVERIFY(!f->button("Command6")->isEnabled());
-        if (next == "Option1")
-            f->option("Option1", 1)->setValue(true);
-        else
-            f->button(next)->press();
-        QVERIFY(f->button("Command6")->isEnabled());
-        QVERIFY(shown(f, "Image1").isEmpty());
-        QCOMPARE(shown(f, "Label1").size(), 8);
-        QCOMPARE(score(f), next == "Command3" ? QStringLiteral("0/0") : QStringLiteral("0/10"));
-    }
-
     void printedPage_data()
     {
         QTest::addColumn<bool>("fail");
@@ -529,34 +466,17 @@ private slots:
         QCOMPARE(snapshot(f), after);
     }
 
-    void backAndExit_data()
+    // Back loses the lesson, scores and stars with the window: opened
+    // again, it shows its opening state.
+    void reopeningStartsAfresh()
     {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("back") << "Command2";
-        QTest::newRow("Esc") << "Esc";
-        QTest::newRow("exit") << "Command7";
-    }
-    void backAndExit()
-    {
-        QFETCH(QString, how);
-        UITEST_OPEN(menu, "frmdarb0");
-        uitest::click(menu->button("Command4"));   // "الضرب بالطريقة الرأسية (2)"
-        Form *f = Windows::find("frmdarb4");
-        QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        uitest::open("frmdarb0");
+        UITEST_OPEN(f, "frmdarb4");
         f->option("Option1", 2)->setValue(true);
         fillAll(f, "RRRRRRRRRRRR");
         f->button("Command6")->press();
-        if (how == "Esc")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else
-            uitest::click(f->button(how));
+        uitest::click(f->button("Command2"));
         QVERIFY(!Windows::find("frmdarb4"));
-        QCOMPARE(uitest::ends(), how == "Command7" ? 1 : 0);
-        QCOMPARE(Windows::find("frmdarb0") != nullptr, how != "Command7");
-        if (how == "Command7")
-            return;
-        // Opened again: the opening state.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         UITEST_OPEN(again, "frmdarb4");
         QCOMPARE(problemsOf(again)[0], QStringLiteral("34 × 22"));

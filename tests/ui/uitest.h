@@ -215,31 +215,6 @@ inline QRect place(ui::Control *c) { return QRect(c->leftTw(), c->topTw(), c->wi
 
 inline void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
-// Back ("Command2", or Esc) of the window that the menu's button opens
-// brings the main menu forward, opening it afresh if it was closed, and
-// closes the window; the program goes on.
-inline void verifyBackBringsTheMenu(const char *menuButton, const char *window, bool menuOpen, bool escape)
-{
-    UITEST_OPEN(menu, "frmdarb0");
-    click(menu->button(QString::fromLatin1(menuButton)));
-    ui::Form *f = ui::Windows::find(QString::fromLatin1(window));
-    QVERIFY(f);
-    QVERIFY(QTest::qWaitForWindowActive(f));
-    if (!menuOpen)
-        menu->close();
-    QCOMPARE(ends(), 0);
-    if (escape)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    else
-        click(f->button("Command2"));
-    QVERIFY(!ui::Windows::find(QString::fromLatin1(window)));
-    QVERIFY(ui::Windows::find("frmdarb0"));
-    if (menuOpen)
-        QCOMPARE(ui::Windows::find("frmdarb0"), menu);
-    QCOMPARE(ui::Windows::openForms().size(), 1);
-    QCOMPARE(ends(), 0);
-}
-
 } // namespace uitest
 
 // A QTEST_MAIN that sets the program up first.
