@@ -308,6 +308,94 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), digitBox(padNext));
     }
 
+    // The pad writes in front of the red box's text and leaves it the
+    // focus; the digits of an answer go in from its last to its first.
+    void padPrepends_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QColor>("normal");   // the window's colour
+        QTest::newRow("frmdarb1") << "frmdarb1" << rgb(0x004000);
+        QTest::newRow("frmdarb2") << "frmdarb2" << rgb(0x000040);
+    }
+    void padPrepends()
+    {
+        QFETCH(QString, window);
+        QFETCH(QColor, normal);
+        const QColor red = rgb(0xFF0000);
+        UITEST_OPEN(f, qPrintable(window));
+        const auto pad = [f](QChar d) { uitest::click(f->label("Label8", d.digitValue())); };
+        TextBox *first = f->box("Text1", 0), *second = f->box("Text1", 1);
+        const QString key = f->label("Label1", 10)->caption();   // row 0's answer
+        for (qsizetype k = key.size() - 1; k >= 0; --k)
+            pad(key.at(k));
+        QCOMPARE(first->text(), key);
+        QCOMPARE(QApplication::focusWidget(), first);   // the pad never takes the focus
+        QCOMPARE(first->backColor(), red);
+        // Tab moves the red along; the box left takes the window's colour.
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(first->backColor(), normal);
+        QCOMPARE(second->backColor(), red);
+        pad(u'5');
+        QCOMPARE(second->text(), QStringLiteral("5"));
+        QCOMPARE(first->text(), key);
+        // The maximum length limits typing only: a seventh pad digit goes in
+        // front, and typing then adds nothing.
+        second->setText("110000");
+        pad(u'1');
+        QCOMPARE(second->text(), QStringLiteral("1110000"));
+        QTest::keyClick(second, Qt::Key_9);
+        QCOMPARE(second->text(), QStringLiteral("1110000"));
+        // After a button click no box is red and the pad does nothing.
+        uitest::click(f->button("Command6"));
+        QStringList texts;
+        for (int r = 0; r < 5; ++r) {
+            QCOMPARE(f->box("Text1", r)->backColor(), normal);
+            texts << f->box("Text1", r)->text();
+        }
+        pad(u'7');
+        for (int r = 0; r < 5; ++r)
+            QCOMPARE(f->box("Text1", r)->text(), texts[r]);
+        QCOMPARE(score(f), QStringLiteral("1/5"));   // row 0 was right
+    }
+
+    // Nothing outlasts a window: after a lesson, time, a graded set and a
+    // printout, back, and opened again it shows its opening state.
+    void reopeningStartsAfresh_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("back");
+        for (const Route &r : routes)
+            QTest::newRow(r.window) << r.window << r.back;
+    }
+    void reopeningStartsAfresh()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, back);
+        uitest::open("frmdarb0");
+        UITEST_OPEN(f, qPrintable(window));
+        const QStringList opening = uitest::snapshot(f);
+        f->option("Option1", 1)->setValue(true);
+        for (const char *timer : {"Timer1", "Timer2"})
+            if (Timer *t = f->timer(timer))
+                for (int k = 0; k < 3; ++k)
+                    t->tick();
+        if (window == "frmdarb5") {
+            f->box("Text1", 0)->setText("12");
+            f->box("Text1", 4)->setText("34");
+            f->button("Command4")->press();   // worked out
+        } else {
+            answerRight(f);
+            f->button("Command6")->press();
+        }
+        f->button("Command10")->press();
+        QVERIFY(uitest::snapshot(f) != opening);
+        uitest::click(f->button(back));
+        QVERIFY(!Windows::find(window));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UITEST_OPEN(again, qPrintable(window));
+        QCOMPARE(uitest::snapshot(again), opening);
+    }
+
     void boundAtOpening()
     {
         UITEST_OPEN_AS(TemplateProbe, p, "TemplateProbe");

@@ -279,32 +279,6 @@ private slots:
         QCOMPARE(f->image("Image2")->topTw(), 420 + 480 * (how == "Option1" ? 3 : 2));
     }
 
-    void digitPad()
-    {
-        UITEST_OPEN(f, "frmdarb2");
-        TextBox *box = f->box("Text1", 0);
-        uitest::click(f->label("Label8", 8));
-        uitest::click(f->label("Label8", 6));
-        QCOMPARE(box->text(), QStringLiteral("68"));
-        QCOMPARE(QApplication::focusWidget(), box);   // the pad never takes the focus
-        QCOMPARE(box->backColor(), red);
-        // Tab moves the red along; the box left takes the window's colour.
-        QTest::keyClick(box, Qt::Key_Tab);
-        QCOMPARE(box->backColor(), navy);
-        QCOMPARE(f->box("Text1", 1)->backColor(), red);
-        uitest::click(f->label("Label8", 0));
-        QCOMPARE(f->box("Text1", 1)->text(), QStringLiteral("0"));
-        QCOMPARE(box->text(), QStringLiteral("68"));
-        // After a button click no box is red and the pad does nothing.
-        uitest::click(f->button("Command6"));
-        for (int r = 0; r < 5; ++r)
-            QCOMPARE(f->box("Text1", r)->backColor(), navy);
-        uitest::click(f->label("Label8", 7));
-        for (int r = 0; r < 5; ++r)
-            QVERIFY(!f->box("Text1", r)->text().contains('7'));
-        QCOMPARE(score(f), QStringLiteral("1/5"));   // 68 was row 0's answer
-    }
-
     void printedPage_data()
     {
         QTest::addColumn<bool>("fail");
@@ -346,20 +320,6 @@ private slots:
             QVERIFY(f->box("Text1", r)->backColor() != red);
     }
 
-    void reopeningStartsAfresh()
-    {
-        UITEST_OPEN(f, "frmdarb2");
-        const QStringList opening = snapshot(f);
-        f->option("Option1", 3)->setValue(true);
-        tick(f, "Timer1", 2);
-        tick(f, "Timer2", 2);
-        gradeWith(f, 5);
-        f->button("Command10")->press();
-        f->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UITEST_OPEN(again, "frmdarb2");
-        QCOMPARE(snapshot(again), opening);
-    }
 };
 
 UITEST_MAIN(tst_horizontaldrill)

@@ -96,13 +96,6 @@ class tst_onedigitdrill : public QObject
 private slots:
     void cleanup() { uitest::reset(); }
 
-    void menuOpensIt()
-    {
-        UITEST_OPEN(menu, "frmdarb0");
-        menu->button("Command3")->press();
-        QVERIFY(Windows::find("frmdarb3"));
-    }
-
     void openingState()
     {
         UITEST_OPEN(f, "frmdarb3");
@@ -351,21 +344,6 @@ private slots:
         QCOMPARE(snapshot(f), after);
     }
 
-    // Back loses the scores and stars with the window: opened again, it
-    // shows its opening state.
-    void reopeningStartsAfresh()
-    {
-        uitest::open("frmdarb0");
-        UITEST_OPEN(f, "frmdarb3");
-        gradeWith(f, 6);
-        f->button("Command2")->press();
-        QVERIFY(!Windows::find("frmdarb3"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UITEST_OPEN(again, "frmdarb3");
-        QCOMPARE(score(again), QStringLiteral("0/0"));
-        QVERIFY(shown(again, "Image7").isEmpty());
-        QCOMPARE(problems(again).first(), QStringLiteral("34 × 2"));
-    }
 };
 
 UITEST_MAIN(tst_onedigitdrill)

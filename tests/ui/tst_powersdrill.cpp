@@ -168,36 +168,6 @@ private slots:
         QCOMPARE(shown(f, "Image7"), QList<int>{0});
     }
 
-    void digitPad()
-    {
-        UITEST_OPEN(f, "frmdarb1");
-        TextBox *box = f->box("Text1", 0);
-        for (int d : {0, 6, 2})
-            uitest::click(f->label("Label8", d));
-        QCOMPARE(box->text(), QStringLiteral("260"));
-        QCOMPARE(QApplication::focusWidget(), box);   // the pad never takes the focus
-        QCOMPARE(box->backColor(), red);
-        // Tab moves the red along; the box left takes the window's colour.
-        QTest::keyClick(box, Qt::Key_Tab);
-        QCOMPARE(box->backColor(), darkGreen);
-        QCOMPARE(f->box("Text1", 1)->backColor(), red);
-        uitest::click(f->label("Label8", 5));
-        QCOMPARE(f->box("Text1", 1)->text(), QStringLiteral("5"));
-        // The maximum length limits typing only: a seventh pad digit goes in
-        // front, and typing then adds nothing.
-        f->box("Text1", 1)->setText("110000");
-        uitest::click(f->label("Label8", 1));
-        QCOMPARE(f->box("Text1", 1)->text(), QStringLiteral("1110000"));
-        QTest::keyClick(f->box("Text1", 1), Qt::Key_9);
-        QCOMPARE(f->box("Text1", 1)->text(), QStringLiteral("1110000"));
-        // After a button click no box is red and the pad does nothing.
-        uitest::click(f->button("Command6"));
-        QCOMPARE(f->box("Text1", 1)->backColor(), darkGreen);
-        uitest::click(f->label("Label8", 7));
-        for (int r = 0; r < 5; ++r)
-            QVERIFY(!f->box("Text1", r)->text().contains('7'));
-    }
-
     void printedPage_data()
     {
         QTest::addColumn<bool>("fail");
@@ -256,25 +226,6 @@ private slots:
         QCOMPARE(f->box("Text1", 0)->backColor(), red);
     }
 
-    void reopeningStartsAfresh()
-    {
-        uitest::open("frmdarb0");
-        UITEST_OPEN(f, "frmdarb1");
-        f->option("Option1", 2)->setValue(true);
-        f->timer("Timer1")->tick();
-        gradeWith(f, 5);
-        f->button("Command10")->press();
-        f->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UITEST_OPEN(again, "frmdarb1");
-        QCOMPARE(problems(again), (QStringList{"26 × 10", "15 × 10", "3 × 10", "10 × 11", "10 × 19"}));
-        QCOMPARE(score(again), QStringLiteral("0/0"));
-        QCOMPARE(again->label("Label5")->foreColor(), rgb(0xFFFFFF));
-        QCOMPARE(again->label("Label6")->foreColor(), rgb(0xFFFFFF));
-        QVERIFY(shown(again, "Image7").isEmpty());
-        QCOMPARE(again->label("Label3")->caption(), QStringLiteral("0"));
-        QCOMPARE(again->label("Label4")->caption(), QStringLiteral("7"));
-    }
 };
 
 UITEST_MAIN(tst_powersdrill)

@@ -466,25 +466,6 @@ private slots:
         QCOMPARE(snapshot(f), after);
     }
 
-    // Back loses the lesson, scores and stars with the window: opened
-    // again, it shows its opening state.
-    void reopeningStartsAfresh()
-    {
-        uitest::open("frmdarb0");
-        UITEST_OPEN(f, "frmdarb4");
-        f->option("Option1", 2)->setValue(true);
-        fillAll(f, "RRRRRRRRRRRR");
-        f->button("Command6")->press();
-        uitest::click(f->button("Command2"));
-        QVERIFY(!Windows::find("frmdarb4"));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UITEST_OPEN(again, "frmdarb4");
-        QCOMPARE(problemsOf(again)[0], QStringLiteral("34 × 22"));
-        QCOMPARE(score(again), QStringLiteral("0/0"));
-        QVERIFY(shown(again, "Image7").isEmpty());
-        QVERIFY(again->option("Option1", 0)->value());
-        QCOMPARE(again->timer("Timer1")->interval(), 300);
-    }
 };
 
 UITEST_MAIN(tst_twodigitdrill)
