@@ -103,7 +103,7 @@ void answerRight(Form *f)
         const int rows = window == "Frmgadwal" ? 10 : 5;
         for (int r = 0; r < rows; ++r)
             f->box("Text1", r)->setText(f->label("Label1", 2 * rows + r)->caption());
-    } else if (window == "frmdarb3") {
+    } else if (window == "frmdarb3") {   // four boxes a problem, key Label1(10 + p)
         for (Control *c : f->array("Text2"))
             if (c->visible())
                 static_cast<TextBox *>(c)->setText(digit(f->label("Label1", 10 + c->index() / 4)->caption(), c->index() % 4));
@@ -128,7 +128,8 @@ void type(QWidget *w, const QString &text)
                             QString(c), Qt::NoModifier);
 }
 
-// A drill window opened from its menu button, in front of the menu.
+// Every window built on the template: the menu button that opens it, its
+// back, and whether back brings the menu forward.
 struct Route {
     const char *window;
     const char *menuButton;
@@ -158,8 +159,8 @@ private slots:
     void exitEndsTheProgram_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *w : {"Frmgadwal", "frmdarb1", "frmdarb2", "frmdarb3", "frmdarb4", "frmdarb5"})
-            QTest::newRow(w) << w;
+        for (const Route &r : routes)
+            QTest::newRow(r.window) << r.window;
     }
     void exitEndsTheProgram()
     {

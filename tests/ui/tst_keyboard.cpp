@@ -73,6 +73,7 @@ struct TabOrder {
     const char *clickFirst;   // a control clicked before the walk, or nullptr
     bool pad;                 // the focused answer box is the one red box
     QStringList stops;
+    void (*before)(Form *) = nullptr;   // what else the child did first
 };
 
 const TabOrder tabOrders[] = {
@@ -90,6 +91,9 @@ const TabOrder tabOrders[] = {
     {"orchard lesson", "frmaldarb1", nullptr, false, {"Command2", "Command3", "Command4"}},
     {"orchard exercise", "frmaldarb2", nullptr, false,
      {"Command4", "Command3", "Command2", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}},
+    {"orchard exercise, new orchard enabled", "frmaldarb2", "Text6", false,
+     {"Command4", "Command3", "Command2", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6"},
+     [](Form *f) { QTest::keyClicks(f->box("Text6"), f->label("Label1", 5)->caption()); }},
     {"ten-table sheet", "frmdarbprint", nullptr, false,
      {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8"}},
     {"square", "frmdardprint2", nullptr, false,
@@ -117,6 +121,8 @@ const TabOrder tabOrders[] = {
      {"Command10", "Command2", "Command7", "Command1", "Command4", "Text1(0-4)", "Option1(0)", "Text1(5-7)"}},
     {"own questions, lesson 3", "frmdarb5", "Option1(2)", false,
      {"Command10", "Command2", "Command7", "Command1", "Command4", "Text1(0-4)", "Option1(2)", "Text1(5-7)"}},
+    {"own questions, new page shown after a printout", "frmdarb5", "Command10", false,
+     {"Command10", "Command2", "Command7", "Command1", "Command4", "Text1(0-4)", "Option1(0)", "Text1(5-7)"}},
 };
 
 Control *control(Form *f, const QString &key)
@@ -234,26 +240,25 @@ private slots:
     // lessons are one stop, at the chosen one.
     void tabOrder_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("clickFirst");
-        QTest::addColumn<bool>("pad");
-        QTest::addColumn<QStringList>("stops");
+        QTest::addColumn<int>("row");
         for (const TabOrder &t : tabOrders)
-            QTest::newRow(t.row) << t.window << t.clickFirst << t.pad << t.stops;
+            QTest::newRow(t.row) << int(&t - tabOrders);
     }
     void tabOrder()
     {
-        QFETCH(QString, window);
-        QFETCH(QString, clickFirst);
-        QFETCH(bool, pad);
-        QFETCH(QStringList, stops);
-        OPEN_OVER_THE_MENU(f, qPrintable(window));
+        QFETCH(int, row);
+        const TabOrder &t = tabOrders[row];
+        const QString window = QString::fromLatin1(t.window), clickFirst = QString::fromLatin1(t.clickFirst);
+        const bool pad = t.pad;
+        OPEN_OVER_THE_MENU(f, t.window);
         if (!clickFirst.isEmpty()) {
             Control *c = control(f, clickFirst);
             QVERIFY(c);
             uitest::click(c->widget());
         }
-        const QStringList order = stopsNow(f, stops);
+        if (t.before)
+            t.before(f);
+        const QStringList order = stopsNow(f, t.stops);
         QVERIFY(!order.isEmpty());
         if (clickFirst.isEmpty())   // the window opens on its first stop
             QCOMPARE(focusStop(f, pad), order.first());
