@@ -43,6 +43,11 @@ void DigitPad::click(int digit)
     if (!key || !box)
         return;
     box->setText(padEntry(m_setup.mode, key->caption(), box->text()));
+    // The box scrolls to keep its caret in sight. A digit written in front
+    // is the number's first, so the caret goes there: past the box's
+    // length the newest digit stays in view, not the oldest.
+    if (m_setup.mode == PadMode::Prepend)
+        box->setCursorPosition(0);
     if (m_setup.mode == PadMode::ReplaceAndAdvance && m_setup.next)
         if (TextBox *next = m_setup.next(box))
             next->setFocus(Qt::OtherFocusReason);

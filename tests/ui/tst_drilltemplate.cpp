@@ -128,6 +128,19 @@ void type(QWidget *w, const QString &text)
                             QString(c), Qt::NoModifier);
 }
 
+// The position of the text at the box's left edge as it last painted: 0
+// when the number's first digit is in sight, whichever way the box reads.
+int shownFromLeft(TextBox *box)
+{
+    box->grab();   // the box scrolls to its caret as it paints
+    return box->cursorPositionAt(QPoint(box->contentsRect().left() + 1, box->height() / 2));
+}
+
+bool overflows(TextBox *box)
+{
+    return box->fontMetrics().horizontalAdvance(box->text()) > box->contentsRect().width();
+}
+
 // Every window built on the template: the menu button that opens it, its
 // back, and whether back brings the menu forward.
 struct Route {
@@ -340,10 +353,12 @@ private slots:
         QCOMPARE(second->text(), QStringLiteral("5"));
         QCOMPARE(first->text(), key);
         // The maximum length limits typing only: a seventh pad digit goes in
-        // front, and typing then adds nothing.
+        // front, where the box shows it, and typing then adds nothing.
         second->setText("110000");
         pad(u'1');
         QCOMPARE(second->text(), QStringLiteral("1110000"));
+        QVERIFY(overflows(second));
+        QCOMPARE(shownFromLeft(second), 0);
         QTest::keyClick(second, Qt::Key_9);
         QCOMPARE(second->text(), QStringLiteral("1110000"));
         // After a button click no box is red and the pad does nothing.
