@@ -141,6 +141,7 @@ void Label::setOpaque(bool opaque) { m_opaque = opaque; update(); }
 void Label::setAlignment(Align a) { m_align = a; dropCache(); update(); }
 void Label::setBorder(bool border) { m_border = border; dropCache(); update(); }
 void Label::setLeftToRight(bool ltr) { m_ltr = ltr; dropCache(); update(); }
+void Label::setWholeGlyphs(bool whole) { m_wholeGlyphs = whole; dropCache(); update(); }
 
 void Label::changeEvent(QEvent *e)
 {
@@ -160,8 +161,17 @@ void Label::drawCaption(QPainter &p) const
     QRect area = rect();
     if (m_border)
         area.adjust(2, 1, -2, -1);
+    const QFont face = faceFor(font(), m_caption);
+    if (m_wholeGlyphs) {
+        // The first line's baseline lies an ascent below the top.
+        const QFontMetrics fm(face);
+        const QRect ink = fm.tightBoundingRect(m_caption);   // about the baseline
+        const int cut = area.top() + fm.ascent() + ink.bottom() - area.bottom();
+        const int blank = fm.ascent() + ink.top();
+        area.setTop(area.top() - std::clamp(cut, 0, std::max(0, blank)));
+    }
     p.setPen(m_fore);
-    p.setFont(faceFor(font(), m_caption));
+    p.setFont(face);
     p.setLayoutDirection(m_ltr ? Qt::LeftToRight : Qt::RightToLeft);
     p.drawText(area, int(horizontal(m_align) | Qt::AlignTop | Qt::TextWordWrap), m_caption);
 }

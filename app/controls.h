@@ -88,6 +88,10 @@ public:
     void setAlignment(Align a);
     void setBorder(bool border);
     void setLeftToRight(bool ltr);
+    // A one-line caption whose glyphs would be cut at the label's foot (a
+    // decimal comma's tail under a tall font) is raised by as much, as far
+    // as the blank above its glyphs allows; one that fits stays put.
+    void setWholeGlyphs(bool whole);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -107,6 +111,7 @@ private:
     bool m_opaque = false;
     bool m_border = false;
     bool m_ltr = false;
+    bool m_wholeGlyphs = false;
     Align m_align = Align::Left;
 };
 

@@ -139,6 +139,7 @@ Control *Form::add(const Ctl &r)
         l->setAlignment(r.align);
         l->setBorder(r.border);
         l->setLeftToRight(r.ltr);
+        l->setWholeGlyphs(r.wholeGlyphs);
         c = l;
         break;
     }

@@ -38,6 +38,7 @@ struct Ctl {
     bool border = false;                    // labels: single border; boxes: single-line border
     bool flat = false;                      // text boxes: flat instead of three-dimensional
     bool ltr = false;                       // left-to-right reading order
+    bool wholeGlyphs = false;               // labels: a caption cut at the foot rises clear of it
     int maxLength = 0;                      // text boxes, 0: no limit
     QImage (*picture)() = nullptr;          // pictures
     bool stretch = false;

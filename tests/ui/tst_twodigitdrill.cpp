@@ -58,6 +58,32 @@ QString focusKey()
     return c ? c->key() : QStringLiteral("nothing");
 }
 
+// The first and last rows a label's caption inks on screen.
+std::pair<int, int> inkRows(Label *l)
+{
+    QImage shown(l->size(), QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    l->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFF) != 0) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+    return {top, bottom};
+}
+
+// The rows the caption inks when nothing cuts it, counted from the label's
+// top as it is drawn there: from the baseline an ascent down.
+std::pair<int, int> wholeInkRows(Label *l)
+{
+    const QFontMetrics fm(faceFor(l->font(), l->caption()));
+    const QRect ink = fm.tightBoundingRect(l->caption());
+    return {fm.ascent() + ink.top(), fm.ascent() + ink.bottom()};
+}
+
 void pad(Form *f, int digit) { uitest::click(f->label("Label8", digit)); }
 
 // How the child fills a row: R right, W one digit wrong, E left empty, H
@@ -387,10 +413,18 @@ private slots:
         fillAll(f, "EEREEEEEEEEE");
         f->button("Command6")->press();
         QCOMPARE(score(f), QString(u'0') + separator + QStringLiteral("5/10"));
+        // The right count draws its separator whole: the font is taller
+        // than the label, and a comma's tail must not be cut at its foot.
+        Label *right = f->label("Label5");
+        const auto [top, bottom] = inkRows(right);
+        const auto [wholeTop, wholeBottom] = wholeInkRows(right);
+        QCOMPARE(bottom - top, wholeBottom - wholeTop);
+        QVERIFY(bottom < right->height());
         f->button("Command1")->press();
         fillAll(f, "EEEEEREEEEEE");
         f->button("Command6")->press();
         QCOMPARE(score(f), QStringLiteral("1/20"));
+        QCOMPARE(inkRows(right), wholeInkRows(right));   // a whole count stays where it was
         // A whole set right: 11 of 30 earns nothing, then 21 of 40 neither.
         f->button("Command1")->press();
         fillAll(f, "RRRRRRRRRRRR");
