@@ -2,8 +2,8 @@
 // whose printPage() must report that the job went to the default printer
 // (exit status 0 only then), then the page of every window that has a print
 // button, as its button prints it. One line per page on stdout names the
-// window, in the order the jobs go out. Driven by e2e.sh against a private
-// CUPS queue.
+// window, in the order the jobs go out; stderr says how long each print held
+// the event loop. Driven by e2e.sh against a private CUPS queue.
 
 #include "app/application.h"
 #include "app/form.h"
@@ -11,8 +11,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPrinterInfo>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -32,6 +36,32 @@ ui::Button *printButton(ui::Form *f)
     return nullptr;
 }
 
+// Runs `action` from the event loop while a 1 ms timer ticks there, and
+// returns the longest time between two ticks from 20 ms before the action
+// to `after` ms past it: the longest the event loop was held.
+double longestStall(const std::function<void()> &action, int after = 600)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    QEventLoop loop;
+    QTimer::singleShot(20, Qt::PreciseTimer, &loop, action);
+    QTimer::singleShot(20 + after, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    last = clock.nsecsElapsed();
+    tick.start();
+    loop.exec();
+    return longest / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -49,8 +79,10 @@ int main(int argc, char *argv[])
 
     std::fprintf(stderr, "print_probe: default printer \"%s\"\n",
                  qPrintable(QPrinterInfo::defaultPrinterName()));
-    const bool printed = menu->printPage();
-    std::fprintf(stderr, "print_probe: printPage() returned %s\n", printed ? "true" : "false");
+    bool printed = false;
+    const double menuStall = longestStall([&] { printed = menu->printPage(); });
+    std::fprintf(stderr, "print_probe: printPage() returned %s; the event loop held at most %.1f ms\n",
+                 printed ? "true" : "false", menuStall);
     if (!printed) {
         ui::Windows::destroyAll();
         return 1;
@@ -63,11 +95,9 @@ int main(int argc, char *argv[])
             continue;
         QCoreApplication::processEvents();
         if (ui::Button *b = printButton(f)) {
-            QElapsedTimer clock;
-            clock.start();
-            b->press();
+            const double stall = longestStall([b] { b->press(); });
             std::printf("page %s\n", name);
-            std::fprintf(stderr, "print_probe: %s printed in %.1f ms\n", name, clock.nsecsElapsed() / 1e6);
+            std::fprintf(stderr, "print_probe: %s printed; the event loop held at most %.1f ms\n", name, stall);
         }
         ui::Windows::close(f);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
