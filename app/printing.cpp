@@ -31,6 +31,42 @@ CaptureHook &captureHook()
 // Screen pixels are 96 to the inch; the page keeps them as its unit.
 constexpr int screenDpi = 96;
 
+// A page is drawn on the printer thread while its window goes on: it keeps
+// nothing it shares with the window that the two threads could touch at
+// once. Pixmaps belong to the GUI thread and become images; paths and
+// fonts keep caches in their shared data and get data of their own.
+QBrush ownBrush(const QBrush &brush)
+{
+    if (brush.style() != Qt::TexturePattern)
+        return brush;
+    QBrush own(brush.textureImage());
+    own.setTransform(brush.transform());
+    return own;
+}
+
+QPen ownPen(QPen pen)
+{
+    if (pen.brush().style() == Qt::TexturePattern)
+        pen.setBrush(ownBrush(pen.brush()));
+    return pen;
+}
+
+QPainterPath ownPath(const QPainterPath &path)
+{
+    QPainterPath own;
+    own.setFillRule(path.fillRule());
+    own.addPath(path);
+    return own;
+}
+
+// Sized in pixels: points would count twice under the page's scale.
+QFont ownFont(QFont font)
+{
+    font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize()
+                                           : qMax(1, qRound(font.pointSizeF() * screenDpi / 72.0)));
+    return font;
+}
+
 } // namespace
 
 // The drawing of a page, step by step: each step puts one state change or
@@ -62,17 +98,17 @@ public:
     {
         const DirtyFlags f = s.state();
         if (f & DirtyPen)
-            add([pen = s.pen()](QPainter &p, const QTransform &) { p.setPen(pen); });
+            add([pen = ownPen(s.pen())](QPainter &p, const QTransform &) { p.setPen(pen); });
         if (f & DirtyBrush)
-            add([brush = s.brush()](QPainter &p, const QTransform &) { p.setBrush(brush); });
+            add([brush = ownBrush(s.brush())](QPainter &p, const QTransform &) { p.setBrush(brush); });
         if (f & DirtyBrushOrigin)
             add([o = s.brushOrigin()](QPainter &p, const QTransform &) { p.setBrushOrigin(o); });
         if (f & DirtyBackground)
-            add([b = s.backgroundBrush()](QPainter &p, const QTransform &) { p.setBackground(b); });
+            add([b = ownBrush(s.backgroundBrush())](QPainter &p, const QTransform &) { p.setBackground(b); });
         if (f & DirtyBackgroundMode)
             add([m = s.backgroundMode()](QPainter &p, const QTransform &) { p.setBackgroundMode(m); });
         if (f & DirtyFont)
-            add([font = s.font()](QPainter &p, const QTransform &) { p.setFont(font); });
+            add([font = ownFont(s.font())](QPainter &p, const QTransform &) { p.setFont(font); });
         // The transform before the clip: a clip is given in the transform
         // that holds when it is set.
         if (f & DirtyTransform)
@@ -84,7 +120,7 @@ public:
                 p.setClipRegion(r, op);
             });
         if (f & DirtyClipPath)
-            add([path = s.clipPath(), op = s.clipOperation()](QPainter &p, const QTransform &) {
+            add([path = ownPath(s.clipPath()), op = s.clipOperation()](QPainter &p, const QTransform &) {
                 p.setClipPath(path, op);
             });
         if (f & DirtyHints)
@@ -132,7 +168,7 @@ public:
     }
     void drawPath(const QPainterPath &path) override
     {
-        add([path](QPainter &p, const QTransform &) { p.drawPath(path); });
+        add([path = ownPath(path)](QPainter &p, const QTransform &) { p.drawPath(path); });
     }
     void drawPoints(const QPointF *points, int n) override
     {
@@ -160,11 +196,18 @@ public:
     }
     void drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF &sr) override
     {
-        add([r, pm, sr](QPainter &p, const QTransform &) { p.drawPixmap(r, pm, sr); });
+        add([r, image = pm.toImage(), sr](QPainter &p, const QTransform &) { p.drawImage(r, image, sr); });
     }
     void drawTiledPixmap(const QRectF &r, const QPixmap &pm, const QPointF &offset) override
     {
-        add([r, pm, offset](QPainter &p, const QTransform &) { p.drawTiledPixmap(r, pm, offset); });
+        add([r, tile = QBrush(pm.toImage()), offset](QPainter &p, const QTransform &) {
+            p.save();
+            p.setPen(Qt::NoPen);
+            p.setBrush(tile);
+            p.setBrushOrigin(r.topLeft() - offset);
+            p.drawRect(r);
+            p.restore();
+        });
     }
     // The image itself is kept, not a copy: a printer stores a picture that
     // shows many times once.
@@ -176,9 +219,7 @@ public:
     // in its own direction it gives the same glyphs in the same order.
     void drawTextItem(const QPointF &at, const QTextItem &item) override
     {
-        QFont font = item.font();
-        if (font.pixelSize() <= 0)   // points would count twice under the page's scale
-            font.setPixelSize(qMax(1, qRound(font.pointSizeF() * screenDpi / 72.0)));
+        const QFont font = ownFont(item.font());
         const Qt::LayoutDirection direction =
             item.renderFlags() & QTextItem::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
         add([at, text = item.text(), font, direction](QPainter &p, const QTransform &) {
