@@ -1,6 +1,7 @@
 #include "app/lifecycle.h"
 
 #include "app/form.h"
+#include "app/printing.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -38,9 +39,14 @@ void bringForward(Form *f)
     f->activateWindow();
 }
 
+// How long the end of the program waits for pages still on their way to
+// the printer; a printer that has not taken them by then is not waited for.
+constexpr int printerWaitAtEnd = 10000;
+
 void quitProgram()
 {
     ++g_endCount;
+    print::finishSending(printerWaitAtEnd);
     if (endHook())
         endHook()();
     else

@@ -1,5 +1,7 @@
 #include "app/printing.h"
 
+#include <QDeadlineTimer>
+#include <QMutex>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -7,9 +9,12 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QThread>
+#include <QWaitCondition>
 #include <QWidget>
 
 #include <climits>
+#include <deque>
 #include <vector>
 
 namespace ui::print {
@@ -365,13 +370,108 @@ bool sendToDefaultPrinter(const Page &page)
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
+namespace {
+
+// The pages on their way to the printer, taken one at a time, in the order
+// they came, by a thread of their own: the printer's lookup, its spooling
+// and the page's drawing for it never hold the window. Only that thread
+// touches the printer support, which Qt loads lazily without a lock.
+class Spooler
+{
+public:
+    void add(const Page &page)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_pages.push_back(page);
+        if (!m_thread) {
+            m_thread.reset(QThread::create([this] { run(); }));
+            m_thread->setObjectName(QStringLiteral("printer"));
+            m_thread->start();
+        }
+        m_changed.wakeAll();
+    }
+
+    bool finish(int ms)
+    {
+        const QDeadlineTimer deadline(ms);
+        QMutexLocker lock(&m_mutex);
+        while (m_busy || !m_pages.empty())
+            if (!m_changed.wait(&m_mutex, deadline) && (m_busy || !m_pages.empty()))
+                return false;
+        if (!m_thread)
+            return true;
+        m_stop = true;
+        m_changed.wakeAll();
+        lock.unlock();
+        m_thread->wait();
+        lock.relock();
+        m_thread.reset();
+        m_stop = false;
+        return true;
+    }
+
+    void setPrinter(Printer printer)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_printer = std::move(printer);
+    }
+
+private:
+    void run()
+    {
+        QMutexLocker lock(&m_mutex);
+        for (;;) {
+            while (m_pages.empty() && !m_stop)
+                m_changed.wait(&m_mutex);
+            if (m_pages.empty())
+                return;
+            Page page = std::move(m_pages.front());
+            m_pages.pop_front();
+            m_busy = true;
+            const Printer printer = m_printer;
+            lock.unlock();
+            // A refused page is dropped without a word, as the child asked
+            // for no more than the printout.
+            if (printer)
+                printer(page);
+            else
+                sendToDefaultPrinter(page);
+            page = Page();
+            lock.relock();
+            m_busy = false;
+            m_changed.wakeAll();
+        }
+    }
+
+    QMutex m_mutex;
+    QWaitCondition m_changed;
+    std::deque<Page> m_pages;
+    bool m_busy = false;   // a page is with the printer
+    bool m_stop = false;
+    Printer m_printer;
+    std::unique_ptr<QThread> m_thread;
+};
+
+// Never destroyed: a printer that hangs keeps its thread to the end.
+Spooler &spooler()
+{
+    static Spooler *const s = new Spooler;
+    return *s;
+}
+
+} // namespace
+
 bool send(const Page &page, QWidget *window)
 {
-    if (window && window->isVisible())
-        window->repaint();
-    if (sink())
+    if (sink()) {
+        if (window && window->isVisible())
+            window->repaint();
         return sink()(page.image());
-    return sendToDefaultPrinter(page);
+    }
+    if (page.isNull())
+        return false;
+    spooler().add(page);
+    return true;
 }
 
 bool printWidget(QWidget *widget)
@@ -380,6 +480,10 @@ bool printWidget(QWidget *widget)
         return false;
     return send(Page(widget));
 }
+
+bool finishSending(int ms) { return spooler().finish(ms); }
+
+void setPrinter(Printer printer) { spooler().setPrinter(std::move(printer)); }
 
 void setSink(Sink s) { sink() = std::move(s); }
 

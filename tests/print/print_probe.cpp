@@ -1,13 +1,14 @@
 // Prints through the real printer path, with no sink: first the main menu,
-// whose printPage() must report that the job went to the default printer
-// (exit status 0 only then), then the page of every window that has a print
-// button, as its button prints it. One line per page on stdout names the
+// whose job must reach the default printer, then the page of every window
+// that has a print button, as its button prints it; exit status 0 only when
+// the printer took every page. One line per page on stdout names the
 // window, in the order the jobs go out; stderr says how long each print held
 // the event loop. Driven by e2e.sh against a private CUPS queue.
 
 #include "app/application.h"
 #include "app/form.h"
 #include "app/lifecycle.h"
+#include "app/printing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <QPrinterInfo>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 
@@ -77,18 +79,29 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::processEvents();
 
+    // The real printer, its answers counted: on the printer's thread.
+    std::atomic<int> taken = 0;
+    ui::print::setPrinter([&taken](const ui::print::Page &page) {
+        const bool ok = ui::print::sendToDefaultPrinter(page);
+        taken += ok;
+        return ok;
+    });
+    constexpr int printerWait = 60000;
+
     std::fprintf(stderr, "print_probe: default printer \"%s\"\n",
                  qPrintable(QPrinterInfo::defaultPrinterName()));
     bool printed = false;
     const double menuStall = longestStall([&] { printed = menu->printPage(); });
-    std::fprintf(stderr, "print_probe: printPage() returned %s; the event loop held at most %.1f ms\n",
-                 printed ? "true" : "false", menuStall);
+    printed = printed && ui::print::finishSending(printerWait) && taken == 1;
+    std::fprintf(stderr, "print_probe: the menu's page %s; the event loop held at most %.1f ms\n",
+                 printed ? "reached the printer" : "did not reach the printer", menuStall);
     if (!printed) {
         ui::Windows::destroyAll();
         return 1;
     }
     std::printf("page frmdarb0\n");
 
+    int pages = 1;
     for (const char *name : windows) {
         ui::Form *f = ui::Windows::open(QString::fromLatin1(name));
         if (!f)
@@ -97,6 +110,7 @@ int main(int argc, char *argv[])
         if (ui::Button *b = printButton(f)) {
             const double stall = longestStall([b] { b->press(); });
             std::printf("page %s\n", name);
+            ++pages;
             std::fprintf(stderr, "print_probe: %s printed; the event loop held at most %.1f ms\n", name, stall);
         }
         ui::Windows::close(f);
@@ -104,5 +118,7 @@ int main(int argc, char *argv[])
     }
     std::fflush(stdout);
     ui::Windows::destroyAll();
-    return 0;
+    const bool sent = ui::print::finishSending(printerWait);
+    std::fprintf(stderr, "print_probe: the printer took %d of %d pages\n", taken.load(), pages);
+    return sent && taken == pages ? 0 : 1;
 }
