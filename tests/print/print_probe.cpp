@@ -38,30 +38,50 @@ ui::Button *printButton(ui::Form *f)
     return nullptr;
 }
 
+struct Stall {
+    double longest = 0;   // ms between two ticks, at most
+    double at = 0;        // ms from the action's start to that gap's start
+    double action = 0;    // ms the action itself took
+};
+
 // Runs `action` from the event loop while a 1 ms timer ticks there, and
-// returns the longest time between two ticks from 20 ms before the action
+// finds the longest time between two ticks from 20 ms before the action
 // to `after` ms past it: the longest the event loop was held.
-double longestStall(const std::function<void()> &action, int after = 600)
+Stall longestStall(const std::function<void()> &action, int after = 600)
 {
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0;
-    qint64 longest = 0;
+    qint64 started = 0;
+    Stall stall;
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
+        if ((now - last) / 1e6 > stall.longest) {
+            stall.longest = (now - last) / 1e6;
+            stall.at = (last - started) / 1e6;
+        }
         last = now;
     });
     QEventLoop loop;
-    QTimer::singleShot(20, Qt::PreciseTimer, &loop, action);
+    QTimer::singleShot(20, Qt::PreciseTimer, &loop, [&] {
+        started = clock.nsecsElapsed();
+        action();
+        stall.action = (clock.nsecsElapsed() - started) / 1e6;
+    });
     QTimer::singleShot(20 + after, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     last = clock.nsecsElapsed();
     tick.start();
     loop.exec();
-    return longest / 1e6;
+    return stall;
+}
+
+void report(const char *what, const Stall &s)
+{
+    std::fprintf(stderr, "print_probe: %s; the event loop held at most %.1f ms (from %+.1f ms), the click %.1f ms\n",
+                 what, s.longest, s.at, s.action);
 }
 
 } // namespace
@@ -91,10 +111,9 @@ int main(int argc, char *argv[])
     std::fprintf(stderr, "print_probe: default printer \"%s\"\n",
                  qPrintable(QPrinterInfo::defaultPrinterName()));
     bool printed = false;
-    const double menuStall = longestStall([&] { printed = menu->printPage(); });
+    const Stall menuStall = longestStall([&] { printed = menu->printPage(); });
     printed = printed && ui::print::finishSending(printerWait) && taken == 1;
-    std::fprintf(stderr, "print_probe: the menu's page %s; the event loop held at most %.1f ms\n",
-                 printed ? "reached the printer" : "did not reach the printer", menuStall);
+    report(printed ? "the menu's page reached the printer" : "the menu's page did not reach the printer", menuStall);
     if (!printed) {
         ui::Windows::destroyAll();
         return 1;
@@ -108,10 +127,10 @@ int main(int argc, char *argv[])
             continue;
         QCoreApplication::processEvents();
         if (ui::Button *b = printButton(f)) {
-            const double stall = longestStall([b] { b->press(); });
+            const Stall stall = longestStall([b] { b->press(); });
             std::printf("page %s\n", name);
             ++pages;
-            std::fprintf(stderr, "print_probe: %s printed; the event loop held at most %.1f ms\n", name, stall);
+            report(qPrintable(QStringLiteral("%1 printed").arg(QLatin1String(name))), stall);
         }
         ui::Windows::close(f);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
