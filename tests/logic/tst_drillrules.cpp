@@ -1,5 +1,6 @@
 #include "app/numtext.h"
 #include "drill/rules.h"
+#include "tests/logic/separatorguard.h"
 
 #include <QTest>
 
@@ -73,10 +74,9 @@ private slots:
         QCOMPARE(countText(35), QStringLiteral("35"));
         QCOMPARE(countText(7.5), QStringLiteral("7.5"));
         QCOMPARE(countText(0.5), QStringLiteral("0.5"));
-        numtext::setDecimalSeparator(u',');
+        const SeparatorGuard comma(u',');
         QCOMPARE(countText(7.5), QStringLiteral("7,5"));
         QCOMPARE(numtext::value(countText(7.5)) + 0.5, 8.0);   // reads back
-        numtext::setDecimalSeparator(u'.');
     }
 
     // shown: how many stars from 0 up already show.
