@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QRegularExpression>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace ui;
@@ -439,22 +441,50 @@ void checkTwoDigit(Form *f, const Marks &m, std::optional<std::pair<double, doub
         out << where(f, QStringLiteral("a grading added %1 to the right count, the rows give %2").arg(added->first).arg(points));
 }
 
-// Where the two-digit drill's pad sends the focus from `red`: the chain's
-// next shown box, or the same box where the chain stops.
+// The two-digit drill's boxes in column order: problem by problem, each row
+// from its units to its leading box, first partial product, second, product.
+QStringList twoDigitColumnOrder()
+{
+    QStringList order;
+    for (int p = 0; p < 4; ++p)
+        for (int row = 0; row < 3; ++row) {
+            const int first = 14 * p + (row == 0 ? 0 : row == 1 ? 4 : 9), count = row == 0 ? 4 : 5;
+            for (int b = first; b < first + count; ++b)
+                order << QStringLiteral("Text2(%1)").arg(b);
+            order << QStringLiteral("Text1(%1)").arg(3 * p + row);
+        }
+    return order;
+}
+
+// Where the two-digit drill's pad must send the focus from `red`: the first
+// box after it in column order that shows. In lesson 2 the placeholder zeros
+// are passed by and the order starts again after the last box; in lessons 0
+// and 1 it starts again only from the product row's ten-thousands box of the
+// last problem, and elsewhere the focus stays where no later box shows.
 QString twoDigitNext(Form *f, const QString &red)
 {
-    const bool digit = red.startsWith(QLatin1String("Text2("));
-    const twodigit::Box from{digit ? twodigit::Box::Digit : twodigit::Box::Leading, red.mid(6, red.size() - 7).toInt()};
-    const auto boxOf = [f](twodigit::Box b) {
-        return f->box(b.array == twodigit::Box::Digit ? QStringLiteral("Text2") : QStringLiteral("Text1"), b.index);
-    };
-    const auto shown = [&](twodigit::Box b) {
-        const TextBox *t = boxOf(b);
-        return t && !t->isHidden();
-    };
+    static const QStringList order = twoDigitColumnOrder();
+    const qsizetype at = order.indexOf(red);
+    if (at < 0)
+        return red;
     const OptionButton *lessonTwo = f->option("Option1", 2);
-    const std::optional<twodigit::Box> next = twodigit::nextBox(from, lessonTwo && lessonTwo->value(), shown);
-    return next && shown(*next) ? boxOf(*next)->key() : red;
+    const bool two = lessonTwo && lessonTwo->value();
+    const auto box = [f](const QString &key) {
+        const qsizetype open = key.indexOf(u'(');
+        return f->box(key.left(open), key.mid(open + 1, key.size() - open - 2).toInt());
+    };
+    const auto placeholder = [](const QString &key) {
+        return key.startsWith(QLatin1String("Text2(")) && key.mid(6, key.size() - 7).toInt() % 14 == 4;
+    };
+    for (qsizetype step = 1; step < order.size(); ++step) {
+        if (at + step == order.size() && !two && red != QLatin1String("Text2(55)"))
+            return red;
+        const QString key = order[(at + step) % order.size()];
+        const TextBox *t = box(key);
+        if (t && !t->isHidden() && !(two && placeholder(key)))
+            return key;
+    }
+    return red;
 }
 
 } // namespace
@@ -1216,6 +1246,20 @@ QStringList Checker::checkPrintRestore(Form *form, const QHash<QString, bool> &b
     return out;
 }
 
+namespace {
+
+// Plain decimal text of a signed 32-bit whole number: no blanks, no plus
+// sign, no leading zeros, no "-0".
+bool plainWhole(const QString &text)
+{
+    static const QRegularExpression plain(QStringLiteral("^(0|-?[1-9][0-9]*)$"));
+    bool ok = false;
+    const long long v = text.toLongLong(&ok);
+    return plain.match(text).hasMatch() && ok && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
+
+} // namespace
+
 // The write-your-own-questions page: a box holds nothing or a plain whole
 // number, a shown row is the work of its question's boxes laid out by the
 // multiplier's length, and a change of any box leaves no result showing.
@@ -1238,7 +1282,7 @@ void Checker::checkOwnQuestions(Form *f, const Seen *prev, QStringList &out)
     for (Control *c : boxes) {
         auto *t = static_cast<TextBox *>(c);
         texts << t->text();
-        if (columnwork::normalised(t->text()) != t->text())
+        if (!t->text().isEmpty() && !plainWhole(t->text()))
             out << where(f, QStringLiteral("%1 holds '%2', neither empty nor a plain whole number").arg(t->key(), t->text()));
         const int length = c->index() < columnwork::questions ? columnwork::multiplicandLength
                                                                : columnwork::multiplierLength(lesson);
@@ -1251,32 +1295,48 @@ void Checker::checkOwnQuestions(Form *f, const Seen *prev, QStringList &out)
     const auto shows = [](const Label *l) { return l->visible() && !l->caption().isEmpty(); };
     bool anything = false;
     for (int k = 0; k < columnwork::questions; ++k) {
-        const std::optional<int> m = columnwork::factor(texts[k]);
-        const std::optional<int> n = columnwork::factor(texts[4 + k]);
-        const QString question = QStringLiteral("'%1' x '%2'").arg(texts[k], texts[4 + k]);
+        const QString &a = texts[k], &b = texts[4 + k];
+        const bool whole = plainWhole(a) && plainWhole(b);
+        const QString question = QStringLiteral("'%1' x '%2'").arg(a, b);
         const Line *over = static_cast<Line *>(rules[4 + k]);
         bool any = over->visible();
+        // The multiplier's digits as written, units first, and its sign.
+        const QString digits = b.startsWith(u'-') ? b.mid(1) : b;
+        const long long m = a.toLongLong(), sign = b.startsWith(u'-') ? -1 : 1;
+        long long sum = 0;
         for (int r = 0; r < 4; ++r) {
             const Label *l = row(r, k);
             if (!shows(l))
                 continue;
             any = true;
-            if (!m || !n) {
+            if (!whole) {
                 out << where(f, QStringLiteral("%1 shows '%2' for the half-written %3").arg(l->key(), l->caption(), question));
                 continue;
             }
-            const columnwork::Rows work = columnwork::work(*m, *n);
-            const long long values[] = {work.units, work.tens, work.hundreds, work.product};
-            if (l->caption() != numtext::text(values[r]))
-                out << where(f, QStringLiteral("%1 shows '%2' for %3, not '%4'").arg(l->key(), l->caption(), question,
-                                                                                      numtext::text(values[r])));
+            // A partial-product row: the multiplicand times one digit of
+            // the multiplier, shifted by its place; the product row: the
+            // sum of the rows above it, which is the multiplicand times the
+            // multiplier.
+            long long want = m * b.toLongLong();
+            if (r < 3) {
+                const int digit = r < digits.size() ? digits.at(digits.size() - 1 - r).digitValue() : 0;
+                want = m * sign * digit * (r == 0 ? 1 : r == 1 ? 10 : 100);
+                sum += l->caption().toLongLong();
+            } else if (sum != want) {
+                out << where(f, QStringLiteral("%1 shows '%2' for %3, the rows above it add up to %4")
+                                    .arg(l->key(), l->caption(), question).arg(sum));
+            }
+            if (l->caption() != QString::number(want))
+                out << where(f, QStringLiteral("%1 shows '%2' for %3, not '%4'").arg(l->key(), l->caption(), question).arg(want));
         }
         anything = anything || any;
-        if (any && m && n) {
+        if (any && whole) {
             ++m_coverage.questionsWorked;
-            const columnwork::Layout layout = columnwork::layout(*n);
-            if (!shows(row(0, k)) || row(1, k)->visible() != layout.tens || row(2, k)->visible() != layout.hundreds
-                || row(3, k)->visible() != layout.product || over->visible() != layout.product)
+            // One row for each digit of the multiplier as written; from two
+            // digits on, the product row under its rule.
+            const bool tens = digits.size() >= 2, hundreds = digits.size() >= 3;
+            if (!shows(row(0, k)) || row(1, k)->visible() != tens || row(2, k)->visible() != hundreds
+                || row(3, k)->visible() != tens || over->visible() != tens)
                 out << where(f, QStringLiteral("question %1, %2, laid out with rows %3%4%5%6 and the rule over the product %7")
                                     .arg(k).arg(question).arg(row(0, k)->visible()).arg(row(1, k)->visible())
                                     .arg(row(2, k)->visible()).arg(row(3, k)->visible()).arg(over->visible()));

@@ -334,6 +334,8 @@ private slots:
         QTest::newRow("the = beside the first row") << 4 << "the \"=\" of question 0 stands at 2280 with its product row shown";
         QTest::newRow("a row for half a question") << 5 << "Label1(1) shows '5' for the half-written '' x '5'";
         QTest::newRow("the lesson's length") << 6 << "Text1(5) takes 3 characters in lesson 1, not 2";
+        QTest::newRow("a row not its digit's") << 7 << "Label1(4) shows '370' for '12' x '34', not '360'";
+        QTest::newRow("a product not the rows' sum") << 8 << "Label1(12) shows '408' for '12' x '34', the rows above it add up to 418";
     }
     void ownQuestions()
     {
@@ -365,6 +367,8 @@ private slots:
             f->label("Label1", 1)->Control::setVisible(true);
             break;
         case 6: f->box("Text1", 5)->setMaxLength(3); break;
+        case 7: f->label("Label1", 4)->setCaption("370"); break;
+        case 8: f->label("Label1", 0)->setCaption("58"); break;
         }
         expect(named.toUtf8().constData());
     }
@@ -426,17 +430,48 @@ private slots:
         expect(named.toUtf8().constData());
     }
 
+    // A pad digit in the two-digit drill, then the focus put where the chain
+    // does not go.
+    void twoDigitPadChain_data()
+    {
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("the focus left where it was") << 0 << "Text2(1)" << "Text2(1)" << "in Text2(1) left 'Text2(1)' red, not Text2(4)";
+        QTest::newRow("past a shown box") << 0 << "Text2(0)" << "Text2(4)" << "in Text2(0) left 'Text2(4)' red, not Text2(1)";
+        QTest::newRow("lesson 0 ends on the last shown box") << 0 << "Text2(53)" << "Text2(0)"
+                                                            << "in Text2(53) left 'Text2(0)' red, not Text2(53)";
+        QTest::newRow("lesson 2 passes the placeholder zero by") << 2 << "Text2(3)" << "Text2(4)" << "in Text2(3) left 'Text2(4)' red, not";
+        QTest::newRow("lesson 2 never ends") << 2 << "Text2(55)" << "Text2(55)" << "in Text2(55) left 'Text2(55)' red, not";
+    }
     void twoDigitPadChain()
     {
+        QFETCH(int, lesson);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, named);
         Form *f = open("frmdarb4");
         QVERIFY2(f, "frmdarb4, the two-digit column drill, did not open");
+        if (lesson)
+            f->option("Option1", lesson)->setValue(true);
         soak::Checker::Boxes before = soak::Checker::boxes(f);
         uitest::click(f->label("Label8", 3));
-        QVERIFY(m_checker->checkPadClick(f, 3, before).isEmpty());
-        // A digit that goes in but leaves the focus where it was.
+        QCOMPARE(m_checker->checkPadClick(f, 3, before), QStringList());
+        const auto redOnly = [f](const QString &key) {
+            for (soak::Checker::Boxes b = soak::Checker::boxes(f); const QString &k : b.texts.keys()) {
+                const qsizetype open = k.indexOf(u'(');
+                f->box(k.left(open), k.mid(open + 1, k.size() - open - 2).toInt())
+                    ->setBackColor(rgb(k == key ? 0xFF0000 : 0x000080));
+            }
+        };
+        redOnly(from);
         before = soak::Checker::boxes(f);
-        f->box("Text2", 1)->setText("4");
-        QVERIFY(m_checker->checkPadClick(f, 4, before).join(u' ').contains("left 'Text2(1)' red, not Text2(4)"));
+        QCOMPARE(before.red, from);
+        f->box(from.left(5), from.mid(6, from.size() - 7).toInt())->setText("4");
+        redOnly(to);
+        const QStringList found = m_checker->checkPadClick(f, 4, before);
+        QVERIFY2(found.join(u' ').contains(named), qPrintable(found.join(u'\n')));
     }
 
     void printRestores()
