@@ -92,6 +92,10 @@ private slots:
         QTest::addColumn<Set>("expected");
         QTest::newRow("lesson 0, fast 0") << 0 << 0 << 7
                                           << set({{34, 2}, {23, 3}, {11, 4}, {21, 3}, {23, 2}, {12, 4}});
+        // Fast 16, just past problem 3's wrap: the drawn 18 and 15 come down
+        // by their own steps, 3 and 2, to 12 and 11; 45 by 3 to 42.
+        QTest::newRow("lesson 0, fast 16") << 0 << 16 << 7
+                                           << set({{13, 2}, {11, 3}, {10, 4}, {12, 3}, {42, 2}, {11, 4}});
         QTest::newRow("lesson 1, fast 0") << 1 << 0 << 7
                                           << set({{132, 3}, {133, 2}, {103, 3}, {121, 4}, {133, 2}, {111, 4}});
         // 106: the repeat test "at least 3" takes it past 103 to 100.
