@@ -110,6 +110,8 @@ private slots:
         QTest::addColumn<QString>("problems");
         QTest::addColumn<QString>("shown");
         QTest::newRow("lesson 0 at opening") << 0 << 0 << 7 << "47x18 30x22 20x35 30x41" << "333 233 333 244";
+        // Slow 57, just past the wraps of the multipliers of problems 0, 1 and 3.
+        QTest::newRow("lesson 0, slow 57") << 0 << 0 << 57 << "47x17 30x18 20x85 30x12" << "333 333 344 233";
         QTest::newRow("lesson 1 at opening") << 1 << 0 << 7 << "614x17 227x17 426x96 378x64" << "445 444 455 455";
         QTest::newRow("lesson 2 at opening") << 2 << 0 << 7 << "1384x18 1448x17 1560x16 3632x64" << "555 555 455 566";
     }
