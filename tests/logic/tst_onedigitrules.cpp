@@ -96,11 +96,18 @@ private slots:
         // by their own steps, 3 and 2, to 12 and 11; 45 by 3 to 42.
         QTest::newRow("lesson 0, fast 16") << 0 << 16 << 7
                                            << set({{13, 2}, {11, 3}, {10, 4}, {12, 3}, {42, 2}, {11, 4}});
+        // Fast 3: units digits 9, 8, 6 and 4, which only the loops' own steps
+        // bring to 3, 2, 2 and 1.
+        QTest::newRow("lesson 0, fast 3") << 0 << 3 << 7
+                                          << set({{33, 2}, {22, 3}, {12, 4}, {21, 3}, {32, 2}, {21, 4}});
         QTest::newRow("lesson 1, fast 0") << 1 << 0 << 7
                                           << set({{132, 3}, {133, 2}, {103, 3}, {121, 4}, {133, 2}, {111, 4}});
         // 106: the repeat test "at least 3" takes it past 103 to 100.
         QTest::newRow("lesson 1, fast 3") << 1 << 3 << 7
                                           << set({{133, 3}, {134, 2}, {100, 3}, {121, 4}, {122, 2}, {112, 4}});
+        // Fast 6: 145 comes down by 3 to 142, then the tens loop takes it to 122.
+        QTest::newRow("lesson 1, fast 6") << 1 << 6 << 7
+                                          << set({{122, 3}, {141, 2}, {100, 3}, {121, 4}, {122, 2}, {111, 4}});
         QTest::newRow("lesson 2, slow 7") << 2 << 0 << 7
                                           << set({{36, 9}, {25, 3}, {13, 6}, {21, 3}, {29, 4}, {16, 2}});
         QTest::newRow("lesson 3, slow 7") << 3 << 0 << 7
