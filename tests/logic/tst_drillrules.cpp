@@ -46,6 +46,31 @@ private slots:
             QVERIFY(nextCount({1, 85}, x) >= 0 && nextCount({1, 85}, x) < 85);
     }
 
+    // A number drawn from a counter stays in base .. base + modulus - 1.
+    void draws_data()
+    {
+        QTest::addColumn<int>("add");
+        QTest::addColumn<int>("modulus");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QList<long long>>("counters");
+        QTest::addColumn<QList<long long>>("drawn");
+        QTest::newRow("offset, then wraps") << 26 << 40 << 10 << QList<long long>{0, 13, 14, 53} << QList<long long>{36, 49, 10, 49};
+        QTest::newRow("negative counter") << 0 << 8 << 2 << QList<long long>{-1, -8, -17} << QList<long long>{9, 2, 9};
+        QTest::newRow("fixed") << 0 << 1 << 4 << QList<long long>{0, 7, -3} << QList<long long>{4, 4, 4};
+    }
+    void draws()
+    {
+        QFETCH(int, add);
+        QFETCH(int, modulus);
+        QFETCH(int, base);
+        QFETCH(QList<long long>, counters);
+        QFETCH(QList<long long>, drawn);
+        QList<long long> got;
+        for (long long c : counters)
+            got << Draw{add, modulus, base}.of(c);
+        QCOMPARE(got, drawn);
+    }
+
     void answerAgainstKey_data()
     {
         QTest::addColumn<QString>("answer");
