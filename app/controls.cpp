@@ -100,13 +100,6 @@ bool onScreen(QPainter &p)
            && p.deviceTransform().type() <= QTransform::TxTranslate;
 }
 
-// Reasons that only say the window became active or inactive: the control
-// keeps the window's focus through them.
-bool windowSwitch(Qt::FocusReason reason)
-{
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
-
 } // namespace
 
 // ---- Label
@@ -529,18 +522,6 @@ void TextBox::setBackColor(const QColor &c)
     restyle();
 }
 
-void TextBox::setFlat(bool flat)
-{
-    m_flat = flat;
-    restyle();
-}
-
-void TextBox::setBorder(bool border)
-{
-    m_border = border;
-    restyle();
-}
-
 void TextBox::setLook(const QColor &fore, const QColor &back, bool flat, bool border)
 {
     if (fore == m_fore && back == m_back && flat == m_flat && border == m_border)
@@ -818,6 +799,5 @@ Timer::Timer(Form *form, const QString &name, int index, int intervalMs)
 }
 
 void Timer::setAutoStart(bool on) { g_timerAutoStart = on; }
-bool Timer::autoStart() { return g_timerAutoStart; }
 
 } // namespace ui

@@ -218,9 +218,7 @@ public:
     void setForeColor(const QColor &c);
     QColor backColor() const { return m_back; }
     void setBackColor(const QColor &c);
-    void setFlat(bool flat);
     bool flat() const { return m_flat; }
-    void setBorder(bool border);
     bool border() const { return m_border; }
     // Text and background at once, styled once: each styling parses a style sheet.
     void setColours(const QColor &fore, const QColor &back) { setLook(fore, back, m_flat, m_border); }
@@ -371,7 +369,6 @@ public:
 
     // Tests drive the clock themselves: timers made while this is off never start.
     static void setAutoStart(bool on);
-    static bool autoStart();
 
 private:
     QTimer m_timer;

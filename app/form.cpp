@@ -15,11 +15,6 @@ namespace ui {
 
 namespace {
 
-bool isGraphic(Kind k)
-{
-    return k == Kind::Label || k == Kind::Picture || k == Kind::Shape || k == Kind::Line;
-}
-
 // Pictures of one kind share their pixels; each control still gets a
 // picture object of its own.
 QImage cachedImage(QImage (*draw)())

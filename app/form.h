@@ -57,7 +57,6 @@ struct FormSpec {
     bool sizable = false;                   // sizable with minimise and maximise
     std::optional<unsigned> fore;
     std::optional<Font> font;               // none: the toolkit's dialog font
-    bool icon = false;                      // the pencil icon
 };
 
 // A top-level window built from its control list. Actions are bound to

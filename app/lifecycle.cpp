@@ -30,8 +30,6 @@ Windows::EndHook &endHook()
     return hook;
 }
 
-int g_endCount = 0;
-
 void bringForward(Form *f)
 {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
@@ -45,7 +43,6 @@ constexpr int printerWaitAtEnd = 10000;
 
 void quitProgram()
 {
-    ++g_endCount;
     print::finishSending(printerWaitAtEnd);
     if (endHook())
         endHook()();
@@ -134,8 +131,6 @@ void Windows::endProgram()
 }
 
 void Windows::setEndHook(EndHook hook) { endHook() = std::move(hook); }
-
-int Windows::endCount() { return g_endCount; }
 
 void Windows::destroyAll()
 {

@@ -56,7 +56,6 @@ constexpr int optionTop(int k) { return 420 + 480 * k; }
 // The marker opens a little above the first option and moves level with
 // the chosen one.
 constexpr int markerOpeningTop = 360;
-constexpr int markerTop(int k) { return optionTop(k); }
 
 // The text rule: right when the answer, blanks off both ends, is exactly
 // the key's text. "0260", "26 0" and other scripts' digits are wrong.
