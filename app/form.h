@@ -72,10 +72,20 @@ public:
     Control *add(const Ctl &row);
     void build(std::initializer_list<Ctl> rows);
 
+    // A control by name, or nullptr: for code that asks whether the window has it.
     Control *find(const QString &name, int index = -1) const;
-    template <class T> T *ctl(const QString &name, int index = -1) const
+    template <class T> T *find(const QString &name, int index = -1) const
     {
         return dynamic_cast<T *>(find(name, index));
+    }
+    // A control the window has. A name it lacks, or a control of another
+    // kind, is a programming error: fatal, naming the window and the control.
+    template <class T> T *ctl(const QString &name, int index = -1) const
+    {
+        T *c = find<T>(name, index);
+        if (!c)
+            noSuchControl(Control::keyOf(name, index));
+        return c;
     }
     Label *label(const QString &n, int i = -1) const { return ctl<Label>(n, i); }
     Button *button(const QString &n, int i = -1) const { return ctl<Button>(n, i); }
@@ -95,6 +105,7 @@ public:
     // Esc presses this button; a window without one ignores Esc.
     void setCancel(Button *button) { m_cancel = button; }
     // Keys as "Text1(0)" or "Command6"; a frame's key stands for its options.
+    // A key the window lacks is fatal, as in ctl().
     void setTabOrder(std::initializer_list<const char *> keys);
     void setTabOrder(const QStringList &keys);
 
@@ -125,6 +136,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    [[noreturn]] void noSuchControl(const QString &key) const;
     QWidget *containerFor(const Ctl &row) const;
     void restack();
 

@@ -12,8 +12,8 @@ void DigitPad::bind(PadSetup setup)
     m_form.on(Event::Click, "Label8", [this](int d) { click(d); });
     for (const char *array : m_setup.boxes) {
         const QString name = QString::fromLatin1(array);
-        m_form.on(Event::GotFocus, name, [this, name](int i) { gotFocus(m_form.box(name, i)); });
-        m_form.on(Event::LostFocus, name, [this, name](int i) { lostFocus(m_form.box(name, i)); });
+        m_form.on(Event::GotFocus, name, [this, name](int i) { gotFocus(m_form.find<TextBox>(name, i)); });
+        m_form.on(Event::LostFocus, name, [this, name](int i) { lostFocus(m_form.find<TextBox>(name, i)); });
     }
 }
 
@@ -38,7 +38,7 @@ TextBox *DigitPad::activeBox() const
 
 void DigitPad::click(int digit)
 {
-    const Label *key = m_form.label("Label8", digit);
+    const Label *key = m_form.find<Label>("Label8", digit);
     TextBox *box = activeBox();
     if (!key || !box)
         return;

@@ -120,8 +120,8 @@ constexpr NoCarryLoops noCarryTens = {
 // as "0". No value when a box is empty or holds anything else.
 std::optional<long long> digitRowValue(const std::vector<QString> &unitsFirst);
 
-// What a digit box keeps of what was typed or pasted into it: a digit, or
-// nothing.
+// What a digit box keeps of what was typed or pasted into it: one ASCII
+// digit, or nothing; "42" or " 7" pasted whole leave nothing.
 QString digitBoxText(const QString &typed);
 
 // Whether a row of digit boxes, units first, reads by place value as the

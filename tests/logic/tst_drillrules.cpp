@@ -234,6 +234,11 @@ private slots:
         QTest::newRow("arabic letter") << QString::fromUtf8("ب") << "";
         QTest::newRow("arabic-indic digit") << QString::fromUtf8("٣") << "";
         QTest::newRow("empty") << "" << "";
+        // Pasted whole: only a lone digit stays.
+        QTest::newRow("two digits") << "42" << "";
+        QTest::newRow("digit and blank") << " 7" << "";
+        QTest::newRow("signed digit") << "+5" << "";
+        QTest::newRow("exponent") << "1e3" << "";
     }
     void typingKeepsADigit()
     {

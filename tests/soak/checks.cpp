@@ -226,7 +226,7 @@ std::optional<long long> wholeNumber(const QString &caption)
     return static_cast<long long>(*v);
 }
 
-bool isDrill(Form *f) { return f->button("Command6") && f->label("Label5") && f->label("Label6"); }
+bool isDrill(Form *f) { return f->find<Button>("Command6") && f->find<Label>("Label5") && f->find<Label>("Label6"); }
 
 const QString ownQuestions = QStringLiteral("frmdarb5");
 
@@ -247,7 +247,7 @@ bool hasPad(Form *f) { return !arrayOf(f, "Label8").isEmpty(); }
 
 QString caption(Form *f, const char *name, int index = -1)
 {
-    Label *l = f->label(QString::fromLatin1(name), index);
+    Label *l = f->find<Label>(QString::fromLatin1(name), index);
     return l ? l->caption() : QStringLiteral("<missing %1>").arg(Control::keyOf(QString::fromLatin1(name), index));
 }
 
@@ -303,13 +303,13 @@ QList<DigitRow> digitRows(Form *form)
         if (form->formName() != QLatin1String(r.window))
             continue;
         DigitRow row;
-        row.multiplicand = form->label("Label1", r.multiplicand);
-        row.multiplier = form->label("Label1", r.multiplier);
-        row.key = form->label("Label1", r.key);
+        row.multiplicand = form->find<Label>("Label1", r.multiplicand);
+        row.multiplier = form->find<Label>("Label1", r.multiplier);
+        row.key = form->find<Label>("Label1", r.key);
         for (const auto &[name, index] : r.boxes)
-            row.boxes << form->box(QString::fromLatin1(name), index);
-        row.wrong = r.wrong >= 0 ? form->image("Image1", r.wrong) : nullptr;
-        row.right = r.right >= 0 ? form->image("Image1", r.right) : nullptr;
+            row.boxes << form->find<TextBox>(QString::fromLatin1(name), index);
+        row.wrong = r.wrong >= 0 ? form->find<Image>("Image1", r.wrong) : nullptr;
+        row.right = r.right >= 0 ? form->find<Image>("Image1", r.right) : nullptr;
         if (row.key && !row.boxes.contains(nullptr))
             out << row;
     }
@@ -350,7 +350,7 @@ void checkColumns(Form *f, bool graded, QStringList &out)
     const QList<DigitRow> rows = digitRows(f);
     if (rows.isEmpty())
         return;
-    const Frame *frame = f->frame("Frame1");
+    const Frame *frame = f->find<Frame>("Frame1");
     for (const DigitRow &row : rows)
         for (TextBox *b : row.boxes) {
             if (b->isHidden() && b->text() != QLatin1String("0"))
@@ -467,11 +467,11 @@ QString twoDigitNext(Form *f, const QString &red)
     const qsizetype at = order.indexOf(red);
     if (at < 0)
         return red;
-    const OptionButton *lessonTwo = f->option("Option1", 2);
+    const OptionButton *lessonTwo = f->find<OptionButton>("Option1", 2);
     const bool two = lessonTwo && lessonTwo->value();
     const auto box = [f](const QString &key) {
         const qsizetype open = key.indexOf(u'(');
-        return f->box(key.left(open), key.mid(open + 1, key.size() - open - 2).toInt());
+        return f->find<TextBox>(key.left(open), key.mid(open + 1, key.size() - open - 2).toInt());
     };
     const auto placeholder = [](const QString &key) {
         return key.startsWith(QLatin1String("Text2(")) && key.mid(6, key.size() - 7).toInt() % 14 == 4;
@@ -701,36 +701,36 @@ void Checker::onShown(Form *form)
         if (shown(images(form, "Image3")) != 3 || shown(images(form, "Image2")) != 12)
             out << where(form, QStringLiteral("opened without its 3 trees of 4 fruits"));
         for (const char *b : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
-            if (TextBox *t = form->box(QString::fromLatin1(b)); t && !t->text().isEmpty())
+            if (TextBox *t = form->find<TextBox>(QString::fromLatin1(b)); t && !t->text().isEmpty())
                 out << where(form, QStringLiteral("opened with %1 holding '%2'").arg(QString::fromLatin1(b), t->text()));
-        if (Button *b = form->button("Command2"); b && b->isEnabled())
+        if (Button *b = form->find<Button>("Command2"); b && b->isEnabled())
             out << where(form, QStringLiteral("opened with its new-orchard button enabled"));
     }
     if (name == ownQuestions) {
         for (const QString &t : factorsOf(form))
             if (!t.isEmpty())
                 out << where(form, QStringLiteral("opened with a box holding '%1'").arg(t));
-        if (Button *reset = form->button("Command1"); !reset || reset->visible())
+        if (Button *reset = form->find<Button>("Command1"); !reset || reset->visible())
             out << where(form, QStringLiteral("opened with its lesson reset shown"));
         if (form->backColor() != rgb(0x004040))
             out << where(form, QStringLiteral("opened on %1").arg(form->backColor().name()));
-        if (form->focusWidget() != form->button("Command10"))
+        if (form->focusWidget() != form->find<Button>("Command10"))
             out << where(form, QStringLiteral("opened with the focus on %1")
                                    .arg(form->focusWidget() ? form->focusWidget()->objectName() : QStringLiteral("nothing")));
     }
     if (name == QLatin1String("frmdarbprint")) {
-        Image *i2 = form->image("Image2");
+        Image *i2 = form->find<Image>("Image2");
         if (!i2 || !i2->visible())
             out << where(form, QStringLiteral("opened without layout 1"));
     }
     if (name == QLatin1String("frmdardprint2")) {
-        Image *i1 = form->image("Image1");
+        Image *i1 = form->find<Image>("Image1");
         if (!i1 || !i1->visible())
             out << where(form, QStringLiteral("opened without layout 5"));
     }
     if (name == QLatin1String("Frmgadwal")) {
-        Button *rows = form->button("Command8");
-        Button *cols = form->button("Command9");
+        Button *rows = form->find<Button>("Command8");
+        Button *cols = form->find<Button>("Command9");
         if (rows && cols && (rows->caption() != QLatin1String("1") || cols->caption() != QLatin1String("1")))
             out << where(form, QStringLiteral("opened with the dot array at %1 x %2").arg(rows->caption(), cols->caption()));
     }
@@ -899,7 +899,7 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
                                         .arg(t->key(), t->foreColor().name(), t->backColor().name(), f->backColor().name()));
             for (int i = 0; i < rows; ++i) {
                 const QString a = caption(f, "Label1", i), b = caption(f, "Label1", rows + i);
-                Label *key = f->label("Label1", 2 * rows + i);
+                Label *key = f->find<Label>("Label1", 2 * rows + i);
                 const std::optional<double> x = numtext::read(a), y = numtext::read(b);
                 if (!key || !x || !y)
                     out << where(f, QStringLiteral("row %1 reads '%2' x '%3'").arg(i).arg(a, b));
@@ -997,9 +997,9 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
         if (name == QLatin1String("frmaldarb1")) {
             int trees9 = 0, fruits9 = 0;
             for (int k = 0; k < 9; ++k) {
-                if (Label *l = f->label("Label1", k); l && l->visible())
+                if (Label *l = f->find<Label>("Label1", k); l && l->visible())
                     ++trees9;
-                if (Label *l = f->label("Label2", k); l && l->visible())
+                if (Label *l = f->find<Label>("Label2", k); l && l->visible())
                     ++fruits9;
             }
             if (!((trees9 == 9 && fruits9 == 0) || (trees9 == 0 && fruits9 == 9)))
@@ -1032,14 +1032,14 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
             // makes the new-orchard button usable.
             static const int keys[] = {3, 4, 5, 3, 4, 5};
             for (int b = 0; b < 6; ++b) {
-                TextBox *t = f->box(QStringLiteral("Text%1").arg(b + 1));
+                TextBox *t = f->find<TextBox>(QStringLiteral("Text%1").arg(b + 1));
                 if (!t)
                     continue;
                 const QString key = caption(f, "Label1", keys[b]);
                 if (f->focusWidget() != t && !t->text().isEmpty() && t->text() != key)
                     out << where(f, QStringLiteral("%1 was left holding '%2' against the key '%3'").arg(t->key(), t->text(), key));
                 m_coverage.productsRight += b == 5 && t->text() == key ? 1 : 0;
-                if (b == 5 && t->text() == key && f->button("Command2") && !f->button("Command2")->isEnabled())
+                if (b == 5 && t->text() == key && f->find<Button>("Command2") && !f->find<Button>("Command2")->isEnabled())
                     out << where(f, QStringLiteral("the right product '%1' left the new-orchard button disabled").arg(key));
             }
             if (n < 1 || m < 1)
@@ -1057,7 +1057,7 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
     // in the two lessons without carrying no digit times it reaches 10.
     if (name == QLatin1String("frmdarb2")) {
         static const int bigLabel[] = {0, 1, 2, 8, 9}, factorLabel[] = {5, 6, 7, 3, 4};
-        const OptionButton *l0 = f->option("Option1", 0), *l1 = f->option("Option1", 1);
+        const OptionButton *l0 = f->find<OptionButton>("Option1", 0), *l1 = f->find<OptionButton>("Option1", 1);
         const bool noCarry = (l0 && l0->value()) || (l1 && l1->value());
         for (int r = 0; r < 5; ++r) {
             const QString big = caption(f, "Label1", bigLabel[r]), d = caption(f, "Label1", factorLabel[r]);
@@ -1079,7 +1079,7 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
     if (name == QLatin1String("frmdarbprint") || name == QLatin1String("frmdardprint2")) {
         int borders = 0;
         for (const char *b : {"Image1", "Image2", "Image3"})
-            if (Image *i = f->image(QString::fromLatin1(b)); i && i->visible())
+            if (Image *i = f->find<Image>(QString::fromLatin1(b)); i && i->visible())
                 ++borders;
         if (borders != 1)
             out << where(f, QStringLiteral("%1 borders shown").arg(borders));
@@ -1089,10 +1089,10 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
     if (name == QLatin1String("Frmgadwal")) {
         static const int heights[] = {3215, 2910, 2595, 2290, 1995, 1680, 1345, 1020, 700, 10};
         static const int widths[] = {2725, 2410, 2110, 1810, 1510, 1210, 910, 610, 310, 10};
-        Button *rowsButton = f->button("Command8");
-        Button *colsButton = f->button("Command9");
-        Shape *rowCover = f->shape("Shape5");
-        Shape *colCover = f->shape("Shape4");
+        Button *rowsButton = f->find<Button>("Command8");
+        Button *colsButton = f->find<Button>("Command9");
+        Shape *rowCover = f->find<Shape>("Shape5");
+        Shape *colCover = f->find<Shape>("Shape4");
         if (rowsButton && colsButton && rowCover && colCover) {
             const std::optional<long long> n = wholeNumber(rowsButton->caption());
             const std::optional<long long> c = wholeNumber(colsButton->caption());
@@ -1164,7 +1164,7 @@ void Checker::onPage(Form *form, bool printed)
             if (auto *t = dynamic_cast<TextBox *>(c); t && (t->backColor() != white || t->foreColor() != rgb(0)))
                 m_pending << where(form, QStringLiteral("%1 prints in %2 on %3, not black on white")
                                              .arg(t->key(), t->foreColor().name(), t->backColor().name()));
-        if (Label *name = form->label("Label7"); name && !name->visible())
+        if (Label *name = form->find<Label>("Label7"); name && !name->visible())
             m_pending << where(form, QStringLiteral("printed without the name line"));
         if (form->backColor() != white)
             m_pending << where(form, QStringLiteral("printed on %1, not white").arg(form->backColor().name()));
@@ -1232,7 +1232,7 @@ QStringList Checker::checkPrintRestore(Form *form, const QHash<QString, bool> &b
             out << where(form, QStringLiteral("%1 %2 after a printout").arg(it.key(), it.value() ? QStringLiteral("hidden") : QStringLiteral("shown")));
     if (own && !after.value(QStringLiteral("Command1")))
         out << where(form, QStringLiteral("lesson reset hidden after a printout"));
-    const OptionButton *lesson = own ? form->option("Option1", 0) : nullptr;
+    const OptionButton *lesson = own ? form->find<OptionButton>("Option1", 0) : nullptr;
     const QColor want = lesson ? lesson->backColor() : back;
     if (form->backColor() != want)
         out << where(form, QStringLiteral("background %1 after a printout, %2 before").arg(form->backColor().name(), back.name()));

@@ -392,7 +392,7 @@ private slots:
         const QStringList opening = uitest::snapshot(f);
         f->option("Option1", 1)->setValue(true);
         for (const char *timer : {"Timer1", "Timer2"})
-            if (Timer *t = f->timer(timer))
+            if (Timer *t = f->find<Timer>(timer))
                 for (int k = 0; k < 3; ++k)
                     t->tick();
         if (window == "frmdarb5") {

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(f->array("Image7").size(), 38);
         QCOMPARE(f->array("Label1").size(), 15);
         QCOMPARE(f->array("Line1").size(), 5);   // four rules and the fraction bar; no Line1(1)
-        QVERIFY(!f->line("Line1", 1));
+        QVERIFY(!f->find("Line1", 1));
         QCOMPARE(f->line("Line1", 3)->y1(), 4560);
         QCOMPARE(f->line("Line1", 3)->x2(), 8640);
         QCOMPARE(f->line("Line1", 5)->color(), rgb(0x00C000));

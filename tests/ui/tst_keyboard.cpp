@@ -46,7 +46,7 @@ QString score(Form *f)
 {
     QStringList out;
     for (const char *count : {"Label5", "Label6"})
-        if (Label *l = f->label(QString::fromLatin1(count)))
+        if (Label *l = f->find<Label>(QString::fromLatin1(count)))
             out << l->caption();
     return out.join(u'/');
 }

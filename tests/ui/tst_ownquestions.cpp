@@ -119,7 +119,7 @@ private slots:
         QVERIFY(!f->label("Label7")->visible());
         QVERIFY(!f->button("Command1")->visible());
         // No drill here: no counters, pad, grade, marks or stars.
-        QVERIFY(f->array("Label8").isEmpty() && f->array("Image7").isEmpty() && !f->timer("Timer1"));
+        QVERIFY(f->array("Label8").isEmpty() && f->array("Image7").isEmpty() && !f->find("Timer1"));
         // A few places, one of each kind of the last question.
         QCOMPARE(uitest::place(f->shape("Shape1", 3)), QRect(2280, 4560, 2415, 3255));
         QCOMPARE(uitest::place(multiplier(f, 3)), QRect(2760, 5340, 1455, 600));

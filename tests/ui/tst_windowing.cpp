@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(p->option("Option1", 1)->geometry().topLeft(), QPoint(32, 60));
         // Array elements keep their indices, gaps and all.
         QCOMPARE(p->array("Label1").size(), 2);
-        QVERIFY(!p->label("Label1", 1));
+        QVERIFY(!p->find("Label1", 1));
         QCOMPARE(p->findChild<QWidget *>("Label1(2)"), p->label("Label1", 2));
     }
 
