@@ -46,7 +46,7 @@ void Drill::bind(Setup setup)
     m_form.on(Event::Click, "Command7", [this](int) { exit(); });
 
     if (OptionButton *first = m_form.find<OptionButton>("Option1", 0))
-        first->setChecked(true);   // stored state: no lesson action runs
+        first->setChecked(true);   // the opening state: no lesson action runs
 }
 
 namespace {

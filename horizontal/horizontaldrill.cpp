@@ -41,7 +41,7 @@ HorizontalDrill::HorizontalDrill()
         rows::count("Label5", 540, 1680),
         rows::count("Label6", 540, 2340),
 
-        // The stored opening set: 34 x 2, 22 x 3, 12 x 4, 3 x 13, 2 x 24.
+        // The opening set: 34 x 2, 22 x 3, 12 x 4, 3 x 13, 2 x 24.
         // first factor, "x", second factor, "=", answer, key, wrong and right marks
         factor(0, 7560, 2520, 1155, 435, "34"), times(0, 7080, 2520, 450, 660), factor(5, 6000, 2520, 1335, 435, "2"),
         equals(5, 5520, 2460), answerBox(0, 4080, 2520), keyLabel(10, 2670, 2520, 1395, 480, "68"),

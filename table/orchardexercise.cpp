@@ -82,7 +82,7 @@ OrchardExercise::OrchardExercise()
         {.kind = Kind::Label, .name = "Label3", .index = 2, .left = 8880, .top = 2280, .width = 2835,
          .height = 375, .caption = "عدد الثمرات في البستان هو", .fore = white, .font = question,
          .align = Align::Right, .ltr = true},
-        // Stored but kept hidden: it would sit on the third question and nothing reads it.
+        // Built but kept hidden: it would sit on the third question and nothing reads it.
         {.kind = Kind::Label, .name = "Label10", .index = 0, .left = 9480, .top = 2280, .width = 2175,
          .height = 375, .caption = "0", .fore = 0xFFFF00, .font = sign, .align = Align::Center,
          .visible = false},

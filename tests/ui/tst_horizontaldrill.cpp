@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(f->windowTitle(), QString::fromUtf8("الضرب بالطريقة الافقية"));
         QCOMPARE(f->size(), QSize(792, 566));
         QCOMPARE(f->backColor(), navy);
-        // The stored set, with its key hidden: no action ran.
+        // The opening set, with its key hidden: no action ran.
         QCOMPARE(problems(f), openingSet);
         QCOMPARE(keys(f), openingKey);
         QCOMPARE(shown(f, "Label1"), uitest::range(0, 9));
