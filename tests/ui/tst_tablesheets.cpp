@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(f->array("Shape2").size(), 11);
         QVERIFY(!f->find("Shape2", 10));
         int grey = 0;
-        for (const QString name : {QStringLiteral("Shape1"), QStringLiteral("Shape2")})
+        for (const QString &name : {QStringLiteral("Shape1"), QStringLiteral("Shape2")})
             for (Control *c : f->array(name)) {
                 auto *band = static_cast<Shape *>(c);
                 const bool header = (name == "Shape1" && band->topTw() == 960)
