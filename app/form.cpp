@@ -42,7 +42,7 @@ void fitCaption(QWidget *w, const QString &caption, int inset)
 
 } // namespace
 
-Form::Form(const FormSpec &props)
+Form::Form(const WindowProperties &props)
     : QWidget(nullptr), m_name(QString::fromLatin1(props.name)), m_back(rgb(props.back))
 {
     setObjectName(m_name);

@@ -49,7 +49,7 @@ struct Ctl {
     const char *parent = nullptr;           // the frame that holds it
 };
 
-struct FormSpec {
+struct WindowProperties {
     const char *name;
     const char *caption;
     unsigned back;
@@ -64,7 +64,7 @@ struct FormSpec {
 class Form : public QWidget
 {
 public:
-    explicit Form(const FormSpec &props);
+    explicit Form(const WindowProperties &props);
     ~Form() override;
 
     QString formName() const { return m_name; }

@@ -65,7 +65,7 @@ struct Look {
 class Window : public ui::Form
 {
 protected:
-    Window(const ui::FormSpec &spec, const Look &look) : Form(spec), m_page(spec.back), m_look(look) {}
+    Window(const ui::WindowProperties &props, const Look &look) : Form(props), m_page(props.back), m_look(look) {}
 
     // After build(): counters, back and exit, the pad, and new problems
     // (Command1), a lesson (Option1), clear marks (Command4), grade
