@@ -2,8 +2,10 @@
 # Set up, build and run every test offscreen: the normal build, then the
 # sanitizer build.
 set -euo pipefail
-# The printing test's CUPS, cups-pdf and PDF tools.
-TEST_PACKAGES=(cups cups-client printer-driver-cups-pdf poppler-utils)
+# The printing test's CUPS, cups-pdf and PDF tools; the screen benchmark
+# harness's X11, XTest and XShm headers.
+TEST_PACKAGES=(cups cups-client printer-driver-cups-pdf poppler-utils
+               libx11-dev libxtst-dev libxext-dev)
 source "$(dirname "$0")/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 
