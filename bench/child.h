@@ -3,8 +3,10 @@
 // Both benchmarks time fresh processes of themselves: this runs one and
 // gives back what it wrote on its standard output.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -66,6 +68,57 @@ inline ChildResult runChild(std::vector<std::string> argv, char *const envp[])
     waitpid(pid, &status, 0);
     r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return r;
+}
+
+// A program of the build tree, by its path from the benchmark's own
+// directory ("bench_screen", "../zanbalar"); empty when it is not there.
+inline std::string besideSelf(const std::string &relative)
+{
+    char self[4096];
+    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (len <= 0)
+        return {};
+    std::string path(self, size_t(len));
+    path = path.substr(0, path.rfind('/') + 1) + relative;
+    return access(path.c_str(), X_OK) == 0 ? path : std::string();
+}
+
+// The lines bench_screen printed that start with `kind`, each as its
+// key=value fields.
+inline std::vector<std::map<std::string, double>> screenLines(const std::string &out, const std::string &kind)
+{
+    std::vector<std::map<std::string, double>> lines;
+    size_t pos = 0;
+    while (pos < out.size()) {
+        size_t end = out.find('\n', pos);
+        if (end == std::string::npos)
+            end = out.size();
+        const std::string line = out.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.compare(0, kind.size() + 1, kind + ' ') != 0)
+            continue;
+        std::map<std::string, double> fields;
+        size_t f = kind.size();
+        while (f < line.size()) {
+            const size_t next = std::min(line.find(' ', f + 1), line.size());
+            const std::string field = line.substr(f + 1, next - f - 1);
+            const size_t eq = field.find('=');
+            if (eq != std::string::npos)
+                fields[field.substr(0, eq)] = std::strtod(field.c_str() + eq + 1, nullptr);
+            f = next;
+        }
+        lines.push_back(std::move(fields));
+    }
+    return lines;
+}
+
+inline double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 } // namespace bench

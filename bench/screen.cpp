@@ -39,7 +39,9 @@
 //                 first and final as -1 unless they came before the click
 //   --repeat N    then N times: close the window the last click opened
 //                 (WM_DELETE_WINDOW, as a window manager would), wait for the
-//                 screen to settle, make the last click again
+//                 screen to settle, make the last click again (and the clicks
+//                 before it from the deepest window still shown, when the
+//                 window it is made in closed itself)
 //   --quiet MS    still for this long is settled (default 300)
 //   --save PREFIX each measured window's final look as PREFIX-K.ppm, K = 0, 1..
 //
@@ -65,6 +67,7 @@
 #include <set>
 #include <string>
 #include <sys/ipc.h>
+#include <sys/prctl.h>
 #include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,6 +102,9 @@ class Server
 public:
     bool open()
     {
+        // A window gone between its event and a request about it is no
+        // error here: the request just fails.
+        XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
         m_dpy = XOpenDisplay(nullptr);
         if (!m_dpy) {
             std::fprintf(stderr, "bench_screen: cannot open display %s\n", std::getenv("DISPLAY"));
@@ -212,6 +218,12 @@ public:
         XTestFakeButtonEvent(m_dpy, 1, True, 0);
         XTestFakeButtonEvent(m_dpy, 1, False, 0);
         XFlush(m_dpy);
+    }
+
+    bool viewable(Window w)
+    {
+        XWindowAttributes a;
+        return XGetWindowAttributes(m_dpy, w, &a) && a.map_state == IsViewable;
     }
 
     void askToClose(Window w)
@@ -535,6 +547,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);   // never outlives the harness
         if (FILE *null = std::fopen("/dev/null", "w"))
             dup2(fileno(null), STDOUT_FILENO);
         execvp(program[0], program);
@@ -545,36 +558,43 @@ int main(int argc, char *argv[])
     Harness h(screen, pid, quiet);
     int saved = 0;
     bool ok = true;
-    Measured newest;
+    // levels[k]: the window click k is made in; levels[k + 1]: the one it opened.
+    std::vector<Measured> levels(clicks.size() + 1);
     const double firstAfter = clicks.empty() ? -1 : clicks.front().after;
-    ok = h.measure(t0, before, firstAfter, newest);
+    ok = h.measure(t0, before, firstAfter, levels[0]);
     if (ok) {
-        print("start", newest);
-        save(savePrefix, saved++, newest);
+        print("start", levels[0]);
+        save(savePrefix, saved++, levels[0]);
     }
-    for (size_t k = 0; ok && k < clicks.size(); ++k) {
+    auto clickAt = [&](size_t k, bool again) {
         const bool last = k + 1 == clicks.size();
-        const Click &c = clicks[k];
-        const double nextAfter = last ? -1 : clicks[k + 1].after;
-        const Rect from = newest.rect;   // the window clicked in
-        for (int round = 0; ok && round <= (last ? repeat : 0); ++round) {
-            if (round > 0) {
-                screen.askToClose(newest.window);
-                ok = h.waitUnmapped(newest.window) && h.settleScreen();
-                if (!ok)
-                    std::fprintf(stderr, "bench_screen: the window did not close\n");
-            }
-            Measured opened;
-            screen.capture(screen.whole(), before);
-            const double tc = nowMs();
-            screen.click(from.x + c.x, from.y + c.y);
-            ok = ok && h.measure(tc, before, nextAfter, opened);
-            if (ok) {
-                print(!last ? "step" : round == 0 ? "open" : "again", opened);
-                save(savePrefix, saved++, opened);
-                newest = opened;
-            }
+        const double nextAfter = last || again ? -1 : clicks[k + 1].after;
+        const Rect from = levels[k].rect;
+        screen.capture(screen.whole(), before);
+        const double tc = nowMs();
+        screen.click(from.x + clicks[k].x, from.y + clicks[k].y);
+        if (!h.measure(tc, before, nextAfter, levels[k + 1]))
+            return false;
+        print(!last ? "step" : again ? "again" : "open", levels[k + 1]);
+        save(savePrefix, saved++, levels[k + 1]);
+        return true;
+    };
+    for (size_t k = 0; ok && k < clicks.size(); ++k)
+        ok = clickAt(k, false);
+    for (int round = 0; ok && !clicks.empty() && round < repeat; ++round) {
+        screen.askToClose(levels.back().window);
+        if (!h.waitUnmapped(levels.back().window) || !h.settleScreen()) {
+            std::fprintf(stderr, "bench_screen: the window did not close\n");
+            ok = false;
+            break;
         }
+        // From the deepest window still there: a window may have closed
+        // itself when it opened the next.
+        size_t k = clicks.size() - 1;
+        while (k > 0 && !screen.viewable(levels[k].window))
+            --k;
+        for (; ok && k < clicks.size(); ++k)
+            ok = clickAt(k, true);
     }
     endProgram(pid);
     return ok ? 0 : 1;

@@ -287,10 +287,125 @@ int runDriver(int runs)
     return 0;
 }
 
+// --- at the screen ----------------------------------------------------------
+
+// The centre of the menu button in row k of the menu's column, in pixels
+// from the menu's client origin (the button table: 1920 twips from the left,
+// 660 + 660 k from the top, 2895 x 615).
+constexpr int menuButtonX(int) { return (1920 + 2895 / 2) / 15; }
+constexpr int menuButtonY(int k) { return (660 + 660 * k + 615 / 2) / 15; }
+
+std::string harness;
+
+// One run of bench_screen; its output, empty when it failed.
+std::string atScreen(std::vector<std::string> args)
+{
+    args.insert(args.begin(), harness);
+    bench::ChildResult r = bench::runChild(args, environ);
+    if (!r.ok) {
+        std::string cmd;
+        for (const std::string &a : args)
+            cmd += ' ' + a;
+        std::fprintf(stderr, "bench_startup: failed:%s\n", cmd.c_str());
+        return {};
+    }
+    return r.out;
+}
+
+int runScreen(int runs)
+{
+    harness = bench::besideSelf("bench_screen");
+    const std::string plain = bench::besideSelf("bench_plain"), program = bench::besideSelf("../zanbalar"),
+                      unprepared = bench::besideSelf("bench_unprepared");
+    if (harness.empty() || plain.empty() || program.empty() || unprepared.empty()) {
+        std::fprintf(stderr, "bench_startup: needs zanbalar, bench_screen, bench_plain and bench_unprepared built"
+                             " (bench_screen needs the X11, Xext and Xtst headers)\n");
+        return 1;
+    }
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "bench_startup: screen needs DISPLAY, an X server with no window manager\n");
+        return 1;
+    }
+    unsetenv("QT_QPA_PLATFORM");   // xcb, as a child's
+
+    // Start-up: fork to the first full frame and to the final look.
+    struct Subject {
+        const char *name;
+        std::vector<std::string> cmd;
+    };
+    const Subject subjects[] = {{"bare", {plain, "bare"}}, {"captions", {plain, "captions"}}, {"menu", {program}}};
+    std::map<std::string, std::map<std::string, std::vector<double>>> start;
+    for (int i = -1; i < runs; ++i) {   // run -1 fills the caches, untimed
+        for (int j = 0; j < 3; ++j) {
+            const Subject &sub = subjects[(i + 3 + j) % 3];   // the order turns round
+            std::vector<std::string> args{"--"};
+            args.insert(args.end(), sub.cmd.begin(), sub.cmd.end());
+            const auto lines = bench::screenLines(atScreen(args), "start");
+            if (lines.empty())
+                return 1;
+            if (i >= 0)
+                for (const char *key : {"map", "first", "final"})
+                    start[sub.name][key].push_back(lines[0].at(key));
+        }
+    }
+    std::printf("bench_startup at the screen: %d runs of each, interleaved, medians in ms from the fork\n", runs);
+    std::printf("%-26s %9s %9s %9s %8s %10s\n", "", "bare", "captions", "menu", "x bare", "x captions");
+    const struct {
+        const char *key, *label;
+    } rows[] = {{"map", "window mapped"}, {"first", "first full frame"}, {"final", "final look"}};
+    for (const auto &row : rows) {
+        const double b = bench::median(start["bare"][row.key]), c = bench::median(start["captions"][row.key]),
+                     m = bench::median(start["menu"][row.key]);
+        std::printf("%-26s %9.2f %9.2f %9.2f %8.2f %10.2f\n", row.label, b, c, m, m / b, m / c);
+    }
+
+    // A click right after the menu's first frame, with the out-of-sight
+    // builds and without them: click to the window's first full frame.
+    const struct {
+        const char *window;
+        int row;
+    } targets[] = {{"Frmgadwal", 2}, {"frmdarb4", 6}};
+    const int delays[] = {0, 50, 100};
+    std::map<std::string, std::vector<double>> early;
+    for (int i = -1; i < runs; ++i)
+        for (const auto &t : targets)
+            for (int d : delays)
+                for (int v = 0; v < 2; ++v) {
+                    const bool with = (v + i) % 2 == 0;
+                    const std::string click =
+                        std::to_string(menuButtonX(t.row)) + ',' + std::to_string(menuButtonY(t.row));
+                    const auto lines = bench::screenLines(
+                        atScreen({"--after", std::to_string(d), "--click", click, "--", with ? program : unprepared}),
+                        "open");
+                    if (lines.empty())
+                        return 1;
+                    if (i >= 0) {
+                        const std::string key = std::string(t.window) + ' ' + std::to_string(d) + (with ? " with" : " without");
+                        early[key + " first"].push_back(lines[0].at("first"));
+                        early[key + " final"].push_back(lines[0].at("final"));
+                    }
+                }
+    std::printf("\na click D ms after the menu's first full frame: ms from the click to the window's first full\n"
+                "frame and final look, with the out-of-sight builds and without them (bench_unprepared)\n");
+    std::printf("%-18s %19s %19s\n", "", "with builds", "without");
+    std::printf("%-12s %5s %9s %9s %9s %9s %8s\n", "window", "D ms", "first", "final", "first", "final", "x first");
+    for (const auto &t : targets)
+        for (int d : delays) {
+            const std::string key = std::string(t.window) + ' ' + std::to_string(d);
+            const double wf = bench::median(early[key + " with first"]), wl = bench::median(early[key + " with final"]),
+                         of = bench::median(early[key + " without first"]),
+                         ol = bench::median(early[key + " without final"]);
+            std::printf("%-12s %5d %9.2f %9.2f %9.2f %9.2f %8.2f\n", t.window, d, wf, wl, of, ol, wf / of);
+        }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && std::strcmp(argv[1], "screen") == 0)
+        return runScreen(argc > 2 ? std::atoi(argv[2]) : 15);
     if (argc > 1 && std::strcmp(argv[1], "menu") == 0)
         return runChild(Mode::Menu, argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "plain") == 0)
@@ -299,7 +414,7 @@ int main(int argc, char *argv[])
         return runChild(Mode::Bare, argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 10;
     if (runs < 1) {
-        std::fprintf(stderr, "usage: %s [runs] | menu | plain | bare\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [runs] | screen [runs] | menu | plain | bare\n", argv[0]);
         return 2;
     }
     return runDriver(runs);

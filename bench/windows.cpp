@@ -292,14 +292,7 @@ bool spawnChild(const std::string &self, const std::string &name, const std::str
     return r.ok;
 }
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::median;
 
 struct Samples {
     std::vector<double> firstShown, firstFrame, laterShown, laterFrame, print;
@@ -326,7 +319,30 @@ void parse(const std::string &text, Samples &s)
 
 struct Target {
     std::string name, route;
+    std::vector<std::string> points;   // "X,Y" of each click, in its window's client area
 };
+
+// Where each click of a route lands: its button's centre, from the
+// button's place in its window's control table. Presses them in turn.
+std::vector<std::string> routePoints(const std::string &route)
+{
+    std::vector<std::string> out;
+    if (!ui::Windows::find(QString::fromLatin1(menuName)))
+        ui::Windows::open(QString::fromLatin1(menuName));
+    for (const Step &s : parseRoute(QString::fromStdString(route))) {
+        ui::Form *f = ui::Windows::find(s.window);
+        ui::Button *b = f ? f->button(s.button) : nullptr;
+        if (!b)
+            return {};
+        const QPoint p = b->mapTo(f, b->rect().center());
+        out.push_back(std::to_string(p.x()) + ',' + std::to_string(p.y()));
+        b->press();
+    }
+    for (ui::Form *f : ui::Windows::openForms())
+        if (f->formName() != QLatin1String(menuName))
+            ui::Windows::close(f);
+    return out;
+}
 
 // Every window the main menu opens, in its order, and the two sheets, which
 // the table drill opens.
@@ -361,6 +377,8 @@ std::vector<Target> windowsToTime(int argc, char *argv[])
         out.push_back({"frmdarbprint", drill});
     if (ui::Windows::isRegistered(QStringLiteral("frmdardprint2")))
         out.push_back({"frmdardprint2", drill + ",frmdarbprint:Command8"});
+    for (Target &t : out)
+        t.points = routePoints(t.route);
     ui::Windows::destroyAll();
     return out;
 }
@@ -409,16 +427,98 @@ int runDriver(int runs, int argc, char *argv[])
     return 0;
 }
 
+// --- at the screen ----------------------------------------------------------
+
+constexpr int screenLater = 3;   // later openings per process
+
+// For every window, a fresh program under bench_screen: its menu up, a
+// second after its first full frame the route's clicks, the window timed
+// from the last click to its first full frame and final look; then closed
+// and opened again. The baseline: bench_plain opener, in the same rounds.
+int runScreen(int runs, int argc, char *argv[])
+{
+    const std::string harness = bench::besideSelf("bench_screen"), plain = bench::besideSelf("bench_plain"),
+                      program = bench::besideSelf("../zanbalar");
+    if (harness.empty() || plain.empty() || program.empty()) {
+        std::fprintf(stderr, "bench_windows: needs zanbalar, bench_screen and bench_plain built"
+                             " (bench_screen needs the X11, Xext and Xtst headers)\n");
+        return 1;
+    }
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "bench_windows: screen needs DISPLAY, an X server with no window manager\n");
+        return 1;
+    }
+    // The routes are read offscreen, in this process; the children run on X.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::vector<Target> targets = windowsToTime(argc, argv);
+    unsetenv("QT_QPA_PLATFORM");
+    targets.insert(targets.begin(), {bareName, "", {"224,152"}});   // bench_plain opener's button
+
+    struct Times {
+        std::vector<double> first, final, laterFirst, laterFinal;
+    };
+    std::map<std::string, Times> times;
+    for (int i = -1; i < runs; ++i)   // round -1 fills the caches, untimed
+        for (const Target &t : targets) {
+            if (t.points.empty())
+                continue;
+            std::vector<std::string> args{harness, "--after", "1000"};
+            for (const std::string &p : t.points) {
+                args.push_back("--click");
+                args.push_back(p);
+            }
+            args.insert(args.end(), {"--repeat", std::to_string(screenLater), "--"});
+            if (t.name == bareName)
+                args.insert(args.end(), {plain, "opener"});
+            else
+                args.push_back(program);
+            const bench::ChildResult r = bench::runChild(args, environ);
+            if (!r.ok) {
+                std::fprintf(stderr, "bench_windows: %s failed at the screen\n", t.name.c_str());
+                return 1;
+            }
+            if (i < 0)
+                continue;
+            Times &m = times[t.name];
+            for (const auto &line : bench::screenLines(r.out, "open")) {
+                m.first.push_back(line.at("first"));
+                m.final.push_back(line.at("final"));
+            }
+            for (const auto &line : bench::screenLines(r.out, "again")) {
+                m.laterFirst.push_back(line.at("first"));
+                m.laterFinal.push_back(line.at("final"));
+            }
+        }
+
+    std::printf("bench_windows at the screen: %d fresh processes per window, %d later openings each, interleaved\n",
+                runs, screenLater);
+    std::printf("medians in ms from the click to the window's first full frame and to its final look; x bare:\n"
+                "first full frame over the bare window's (bench_plain opener)\n");
+    std::printf("%-14s %8s %8s %7s %8s %8s %7s\n", "", "first", "", "", "later", "", "");
+    std::printf("%-14s %8s %8s %7s %8s %8s %7s\n", "window", "frame", "final", "x bare", "frame", "final", "x bare");
+    const Times &b = times[bareName];
+    const double bf = median(b.first), bl = median(b.laterFirst);
+    for (const Target &t : targets) {
+        const Times &m = times[t.name];
+        const double ff = median(m.first), lf = median(m.laterFirst);
+        std::printf("%-14s %8.2f %8.2f %7.2f %8.2f %8.2f %7.2f\n", t.name.c_str(), ff, median(m.final), ff / bf, lf,
+                    median(m.laterFinal), lf / bl);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && std::strcmp(argv[1], "screen") == 0)
+        return runScreen(argc > 2 ? std::atoi(argv[2]) : 7, argc, argv);
     if (argc > 2 && std::strcmp(argv[1], "one") == 0)
         return runOne(QString::fromLocal8Bit(argv[2]), argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString(),
                       argc > 4 ? std::atoi(argv[4]) : laterOpenings, argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
     if (runs < 1) {
-        std::fprintf(stderr, "usage: %s [runs] | one NAME\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [runs] | screen [runs] | one NAME\n", argv[0]);
         return 2;
     }
     return runDriver(runs, argc, argv);
