@@ -105,7 +105,9 @@ public:
         // A window gone between its event and a request about it is no
         // error here: the request just fails.
         XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
-        m_dpy = XOpenDisplay(nullptr);
+        for (int i = 0; i < 20 && !m_dpy; ++i)   // a busy server may turn a connection away
+            if (!(m_dpy = XOpenDisplay(nullptr)))
+                sleepMs(50);
         if (!m_dpy) {
             std::fprintf(stderr, "bench_screen: cannot open display %s\n", std::getenv("DISPLAY"));
             return false;
