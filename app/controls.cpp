@@ -317,7 +317,7 @@ void Button::paintEvent(QPaintEvent *e)
     const bool sunken = isDown();
     drawFace(p, rect(), m_back, sunken);
     drawCaption(p, *this, rect(), text(), Qt::black, Qt::AlignHCenter, sunken);
-    if (hasFocus())
+    if (form()->showsFocus(this))
         drawFocus(p, rect(), Qt::black);
 }
 
@@ -421,7 +421,7 @@ void OptionButton::paintEvent(QPaintEvent *)
     const bool sunken = isChecked() || isDown();
     drawFace(p, rect(), m_back, sunken);
     drawCaption(p, *this, rect(), text(), m_fore, horizontal(m_align), sunken);
-    if (hasFocus())
+    if (form()->showsFocus(this))
         drawFocus(p, rect(), m_fore);
 }
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -325,9 +326,47 @@ void Form::focusFirst()
         const bool frameShown = w->parentWidget() == this || !w->parentWidget()->isHidden();
         if (!w->isHidden() && w->isEnabled() && frameShown && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);
+            // A window not shown yet hears of its focus only once it is
+            // active, a frame after its first. Its rules hear of it now and
+            // the control is drawn focused, so that first frame shows it.
+            if (!isVisible()) {
+                m_awaitingActivation = true;
+                QTimer::singleShot(1000, this, [this] { endAwaitingActivation(); });
+                if (auto *c = dynamic_cast<Control *>(w))
+                    controlFocusIn(c, Qt::TabFocusReason);
+            }
             return;
         }
     }
+}
+
+bool Form::showsFocus(const QWidget *w) const
+{
+    return w->hasFocus() || (m_awaitingActivation && focusWidget() == w);
+}
+
+// Active, or the activation is not coming: the focus is drawn as it is.
+void Form::endAwaitingActivation()
+{
+    if (!m_awaitingActivation)
+        return;
+    m_awaitingActivation = false;
+    if (QWidget *w = focusWidget())
+        w->update();
+}
+
+bool Form::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        endAwaitingActivation();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 // The control with the focus is being hidden or disabled. The toolkit would

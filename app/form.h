@@ -125,12 +125,17 @@ public:
     void stopTimers();
     void focusFirst();
 
+    // Whether a control is drawn with the focus: it has it, or it is the
+    // focus of a window just shown, waiting for the activation that brings it.
+    bool showsFocus(const QWidget *w) const;
+
     // Focus as the window's rules see it: kept while the window is inactive.
     void controlFocusIn(Control *control, Qt::FocusReason reason);
     void controlFocusOut(Control *control, Qt::FocusReason reason);
     void dispatch(Event event, const Control &control);
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *) override;
     bool focusNextPrevChild(bool next) override;
@@ -139,6 +144,7 @@ private:
     [[noreturn]] void noSuchControl(const QString &key) const;
     QWidget *containerFor(const Ctl &row) const;
     void restack();
+    void endAwaitingActivation();
 
     QString m_name;
     QColor m_back;
@@ -151,6 +157,7 @@ private:
     // The control that lost the focus by hiding or disabling: Tab goes on from it.
     QPointer<QWidget> m_resumeFrom;
     bool m_closed = false;
+    bool m_awaitingActivation = false;
 };
 
 } // namespace ui

@@ -42,6 +42,19 @@ private slots:
             QCOMPARE(menu->button(column[k])->topTw(), 660 + 660 * k);
     }
 
+    // The window opens drawn as it stays once active: the focus colour and
+    // the focus dots on Command8 are in the frame before the activation.
+    void firstFrameShowsTheFocus()
+    {
+        Form *menu = Windows::open(QStringLiteral("frmdarb0"));
+        QVERIFY(menu && !menu->isActiveWindow());
+        QCOMPARE(focusColoured(menu), QStringList{"Command8"});
+        const QImage first = menu->grab().toImage();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QCOMPARE(focusColoured(menu), QStringList{"Command8"});
+        QCOMPARE(first, menu->grab().toImage());
+    }
+
     void tabWalksTheColourDownTheColumn()
     {
         UITEST_OPEN(menu, "frmdarb0");
