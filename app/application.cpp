@@ -69,51 +69,79 @@ void setUpApplication(QApplication &app)
 
 namespace {
 
-void prepareNext(QStringList names)
-{
-    while (!names.isEmpty()) {
-        const QString name = names.takeFirst();
-        if (Windows::find(name))
-            continue;
-        {
-            std::unique_ptr<Form> f(Windows::createUnopened(name));
-            if (!f)
-                continue;
-            f->markClosed();   // its timers stop; nothing it holds may run
-            QImage sink(f->size(), QImage::Format_ARGB32_Premultiplied);
-            f->render(&sink);
-        }
-        break;
-    }
-    if (!names.isEmpty())
-        QTimer::singleShot(0, qApp, [names] { prepareNext(names); });
-}
+// The builds wait this long after the first window's first frame, so that
+// a child's first click meets no build, and stop at the child's first
+// press or key: from then on a window is built when it is opened.
+constexpr int startAfterMs = 250;
 
-// Waits for the first window's first paint; a zero timer queued from it
-// runs once that frame is out.
-class AfterFirstFrame : public QObject
+class Preparation : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit Preparation(QObject *parent) : QObject(parent) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow()) {
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] { prepareNext(Windows::names()); });
-            deleteLater();
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (!m_started && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
+                m_started = true;
+                QTimer::singleShot(startAfterMs, this, [this] {
+                    m_names = Windows::names();
+                    next();
+                });
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::TouchBegin:
+            stop();
+            break;
+        default:
+            break;
         }
         return false;
     }
+
+private:
+    // One window per turn of the event loop.
+    void next()
+    {
+        while (!m_names.isEmpty()) {
+            const QString name = m_names.takeFirst();
+            if (Windows::find(name))
+                continue;
+            {
+                std::unique_ptr<Form> f(Windows::createUnopened(name));
+                if (!f)
+                    continue;
+                f->markClosed();   // its timers stop; nothing it holds may run
+                QImage sink(f->size(), QImage::Format_ARGB32_Premultiplied);
+                f->render(&sink);
+            }
+            break;
+        }
+        if (m_names.isEmpty())
+            stop();
+        else
+            QTimer::singleShot(0, this, [this] { next(); });
+    }
+
+    void stop()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QStringList m_names;
+    bool m_started = false;
 };
 
 } // namespace
 
 void prepareWindows()
 {
-    qApp->installEventFilter(new AfterFirstFrame(qApp));
+    qApp->installEventFilter(new Preparation(qApp));
 }
 
 } // namespace ui

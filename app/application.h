@@ -17,7 +17,8 @@ void setUpApplication(QApplication &app);
 // Once the first window shows: while the child looks at it, every other
 // window is built once out of sight and drawn, so that its fonts and
 // pictures are ready before the child opens it. One window per turn of the
-// event loop; a click waits at most for one.
+// event loop, starting a quarter second after the first frame and ending at
+// the child's first press or key, so that no click waits for one.
 void prepareWindows();
 
 } // namespace ui
