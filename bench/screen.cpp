@@ -35,8 +35,9 @@
 //   --after MS    the next --click MS ms after the newest window's first
 //                 capture with no pixel left equal to the screen before,
 //                 settled or not (for the start window the root's colour, so
-//                 exactly its first full frame); its own line then gives
-//                 first and final as -1 unless they came before the click
+//                 exactly its first full frame), or once settled if that
+//                 comes first; its own line then gives first and final as -1
+//                 when it had not settled
 //   --repeat N    then N times: close the window the last click opened
 //                 (WM_DELETE_WINDOW, as a window manager would), wait for the
 //                 screen to settle, make the last click again (and the clicks
@@ -324,8 +325,10 @@ public:
             }
             if (clickAfter >= 0 && liveFirst >= 0 && t - liveFirst >= clickAfter)
                 break;
-            if (clickAfter < 0 && t - lastChange >= m_quiet)
+            if (t - lastChange >= m_quiet) {
+                clickAfter = -1;   // settled first
                 break;
+            }
             if (t - start > settleTimeoutMs) {
                 std::fprintf(stderr, "bench_screen: window 0x%lx never settled\n", m.window);
                 return false;
