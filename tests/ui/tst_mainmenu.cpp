@@ -20,6 +20,15 @@ QStringList focusColoured(Form *menu)
     return out;
 }
 
+// A window that counts how often it is built.
+int g_built = 0;
+
+class Counted : public Form
+{
+public:
+    Counted() : Form({.name = "Counted", .caption = "", .back = 0, .width = 600, .height = 600}) { ++g_built; }
+};
+
 } // namespace
 
 class tst_mainmenu : public QObject
@@ -53,6 +62,36 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(menu));
         QCOMPARE(focusColoured(menu), QStringList{"Command8"});
         QCOMPARE(first, menu->grab().toImage());
+    }
+
+    // Every other window is built once out of sight while the menu is left
+    // alone; a press as the menu shows stops that before it starts.
+    void outOfSightBuilds_data()
+    {
+        QTest::addColumn<bool>("press");
+        QTest::newRow("left alone") << false;
+        QTest::newRow("pressed at once") << true;
+    }
+    void outOfSightBuilds()
+    {
+        QFETCH(bool, press);
+        static const bool registered = Windows::registerForm(QStringLiteral("Counted"), [] { return new Counted; });
+        QVERIFY(registered);
+        g_built = 0;
+        Form *menu = Windows::open(QStringLiteral("frmdarb0"));
+        prepareWindows();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        if (press) {
+            QTest::mousePress(menu, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseRelease(menu, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::qWait(1500);
+            QCOMPARE(g_built, 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(g_built, 1, 10000);
+            QTest::qWait(300);
+            QCOMPARE(g_built, 1);
+        }
+        QVERIFY(!Windows::find(QStringLiteral("Counted")));
     }
 
     void tabWalksTheColourDownTheColumn()
