@@ -35,9 +35,9 @@
 //   --after MS    the next --click MS ms after the newest window's first
 //                 capture with no pixel left equal to the screen before,
 //                 settled or not (for the start window the root's colour, so
-//                 exactly its first full frame), or once settled if that
-//                 comes first; its own line then gives first and final as -1
-//                 when it had not settled
+//                 exactly its first full frame), or once settled when no
+//                 such capture comes; its own line then gives first and
+//                 final as -1 when it had not settled by the click
 //   --repeat N    then N times: close the window the last click opened
 //                 (WM_DELETE_WINDOW, as a window manager would), wait for the
 //                 screen to settle, make the last click again (and the clicks
@@ -323,10 +323,14 @@ public:
                 if (liveFirst < 0 && noPixelAsBefore(cur, before, m.rect, screen))
                     liveFirst = t;
             }
-            if (clickAfter >= 0 && liveFirst >= 0 && t - liveFirst >= clickAfter)
+            const bool settled = t - lastChange >= m_quiet;
+            if (clickAfter >= 0 && liveFirst >= 0 && t - liveFirst >= clickAfter) {
+                if (settled)
+                    clickAfter = -1;   // settled before the click: it has a final look
                 break;
-            if (t - lastChange >= m_quiet) {
-                clickAfter = -1;   // settled first
+            }
+            if (settled && (clickAfter < 0 || liveFirst < 0)) {
+                clickAfter = -1;
                 break;
             }
             if (t - start > settleTimeoutMs) {
