@@ -107,6 +107,8 @@ private:
     // One window per turn of the event loop.
     void next()
     {
+        if (m_stopped)
+            return;
         while (!m_names.isEmpty()) {
             const QString name = m_names.takeFirst();
             if (Windows::find(name))
@@ -129,12 +131,15 @@ private:
 
     void stop()
     {
+        if (m_stopped)
+            return;
+        m_stopped = true;   // a build already queued does not run
         qApp->removeEventFilter(this);
         deleteLater();
     }
 
     QStringList m_names;
-    bool m_started = false;
+    bool m_started = false, m_stopped = false;
 };
 
 } // namespace
