@@ -61,8 +61,8 @@ inline QFont faceFor(QFont font, const QString &text)
         return font;
     if (hasArabicLetters(text))
         font.setFamilies({named});
-    else
-        font.setFamilies({named, QStringLiteral("Liberation Sans")});
+    else   // the twin alone: looking up the stand-in name first costs a font search
+        font.setFamilies({QStringLiteral("Liberation Sans")});
     return font;
 }
 
