@@ -1,5 +1,6 @@
 #include "app/numtext.h"
 #include "horizontal/horizontalrules.h"
+#include "tests/logic/cycles.h"
 
 #include <QSet>
 #include <QTest>
@@ -8,18 +9,6 @@
 using namespace horizontalrules;
 
 namespace {
-
-// Every caption a counter shows from its opening caption on, in order.
-QList<long long> run(const drill::CounterRule &rule, const QString &opening)
-{
-    QList<long long> out;
-    QString caption = opening;
-    while (!out.contains(caption.toLongLong())) {
-        out << caption.toLongLong();
-        caption = drill::tick(rule, caption);
-    }
-    return out;
-}
 
 // The rows as the child reads them, from the right.
 QStringList shown(const Problems &p)
@@ -32,30 +21,14 @@ QStringList shown(const Problems &p)
 
 QList<long long> list(const Row &row) { return QList<long long>(row.begin(), row.end()); }
 
-// The values a factor takes, as "least..most (how many)" and as a list.
-QString spread(const QSet<long long> &values)
-{
-    const auto [least, most] = std::minmax_element(values.begin(), values.end());
-    return QStringLiteral("%1..%2 (%3)").arg(*least).arg(*most).arg(values.size());
-}
-QString listed(const QSet<long long> &values)
-{
-    QList<long long> sorted(values.begin(), values.end());
-    std::sort(sorted.begin(), sorted.end());
-    QStringList out;
-    for (long long v : sorted)
-        out << QString::number(v);
-    return out.join(u' ');
-}
-
 } // namespace
 
 class tst_horizontalrules : public QObject
 {
     Q_OBJECT
 
-    const QList<long long> m_fast = run(fastCounter, "0");
-    const QList<long long> m_slow = run(slowCounter, "7");
+    const QList<long long> m_fast = cycle(fastCounter, "0");
+    const QList<long long> m_slow = cycle(slowCounter, "7");
 
 private slots:
     void counters()

@@ -1,4 +1,5 @@
 #include "app/numtext.h"
+#include "tests/logic/cycles.h"
 #include "vertical/onedigitrules.h"
 
 #include <QSet>
@@ -10,35 +11,6 @@ using namespace onedigit;
 Q_DECLARE_METATYPE(onedigit::Set)
 
 namespace {
-
-// Every caption a counter takes from its opening caption, by its own ticks.
-QList<long long> reachable(const drill::CounterRule &rule, const QString &opening)
-{
-    QList<long long> out;
-    QString caption = opening;
-    while (!out.contains(caption.toLongLong())) {
-        out << caption.toLongLong();
-        caption = drill::tick(rule, caption);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-// The values a factor takes, as "least..most (how many)" and as a list.
-QString spread(const QSet<long long> &values)
-{
-    const auto [least, most] = std::minmax_element(values.begin(), values.end());
-    return QStringLiteral("%1..%2 (%3)").arg(*least).arg(*most).arg(values.size());
-}
-QString listed(const QSet<long long> &values)
-{
-    QList<long long> sorted(values.begin(), values.end());
-    std::sort(sorted.begin(), sorted.end());
-    QStringList out;
-    for (long long v : sorted)
-        out << QString::number(v);
-    return out.join(u' ');
-}
 
 int digitsOf(long long n) { return int(numtext::text(n).size()); }
 
@@ -70,7 +42,7 @@ class tst_onedigitrules : public QObject
 private slots:
     void counters()
     {
-        const QList<long long> fast = reachable(fastCounter, "0");
+        const QList<long long> fast = sorted(cycle(fastCounter, "0"));
         QCOMPARE(fast.size(), 562);   // every whole number 0 .. 561
         QCOMPARE(fast.last(), 561LL);
         QCOMPARE(drill::tick(fastCounter, "0"), QStringLiteral("13"));
@@ -78,7 +50,7 @@ private slots:
         QList<long long> odd;
         for (long long s = 1; s <= 49; s += 2)
             odd << s;
-        QCOMPARE(reachable(slowCounter, "7"), odd);
+        QCOMPARE(sorted(cycle(slowCounter, "7")), odd);
         QCOMPARE(drill::tick(slowCounter, "7"), QStringLiteral("9"));
         QCOMPARE(drill::tick(slowCounter, "49"), QStringLiteral("1"));
     }
@@ -165,8 +137,8 @@ private slots:
     // its shown boxes, and the lessons without carrying never carry.
     void everySetFitsItsBoxes()
     {
-        const QList<long long> fast = reachable(fastCounter, "0");
-        const QList<long long> slow = reachable(slowCounter, "7");
+        const QList<long long> fast = sorted(cycle(fastCounter, "0"));
+        const QList<long long> slow = sorted(cycle(slowCounter, "7"));
         for (int lesson = 0; lesson < lessons; ++lesson)
             for (long long f : fast)
                 for (long long s : slow) {
@@ -274,9 +246,9 @@ private slots:
         QFETCH(QString, drawn);
         QFETCH(QString, factors);
         QSet<long long> multiplicand, multiplier;
-        for (long long f : reachable(fastCounter, "0"))
+        for (long long f : sorted(cycle(fastCounter, "0")))
             multiplicand.insert(drawnMultiplicands(lesson, f)[size_t(problem)]);
-        for (long long s : reachable(slowCounter, "7"))
+        for (long long s : sorted(cycle(slowCounter, "7")))
             multiplier.insert(multipliers(lesson, s)[size_t(problem)]);
         QCOMPARE(spread(multiplicand), drawn);
         QCOMPARE(listed(multiplier), factors);
@@ -308,7 +280,7 @@ private slots:
         QFETCH(int, problem);
         QFETCH(QString, reduced);
         QSet<long long> seen;
-        for (long long f : reachable(fastCounter, "0"))
+        for (long long f : sorted(cycle(fastCounter, "0")))
             seen.insert(problemSet(lesson, f, 7)[size_t(problem)].multiplicand);
         QCOMPARE(spread(seen), reduced);
     }

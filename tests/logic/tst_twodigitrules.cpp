@@ -1,3 +1,4 @@
+#include "tests/logic/cycles.h"
 #include "vertical/twodigitrules.h"
 
 #include <QSet>
@@ -41,25 +42,6 @@ int digits(long long n)
         ++d;
     }
     return d;
-}
-
-// The values a factor takes, as "least..most (how many)".
-QString spread(const QSet<long long> &values)
-{
-    const auto [least, most] = std::minmax_element(values.begin(), values.end());
-    return QStringLiteral("%1..%2 (%3)").arg(*least).arg(*most).arg(values.size());
-}
-
-// Every value a counter takes from its opening value on.
-QList<long long> values(const drill::CounterRule &rule, long long opening)
-{
-    QList<long long> out;
-    long long x = opening;
-    do {
-        out << x;
-        x = drill::nextCount(rule, double(x));
-    } while (!out.contains(x));
-    return out;
 }
 
 Box parseBox(const QString &key)
@@ -152,8 +134,8 @@ private slots:
     // needs a leading zero and every digit has a box.
     void shownBoxesFitTheKeys()
     {
-        const QList<long long> fast = values(fastCounter, 0);
-        const QList<long long> slow = values(slowCounter, 7);
+        const QList<long long> fast = cycle(fastCounter, "0");
+        const QList<long long> slow = cycle(slowCounter, "7");
         QCOMPARE(fast.size(), 501);
         QCOMPARE(slow.size(), 245);
         for (int lesson = 0; lesson < lessons; ++lesson)
@@ -206,9 +188,9 @@ private slots:
         QFETCH(QString, multiplicands);
         QFETCH(QString, multipliers);
         QSet<long long> multiplicand, multiplier;
-        for (long long f : values(fastCounter, 0))
+        for (long long f : cycle(fastCounter, "0"))
             multiplicand.insert(draw(lesson, f, 7)[size_t(problem)].multiplicand);
-        for (long long s : values(slowCounter, 7))
+        for (long long s : cycle(slowCounter, "7"))
             multiplier.insert(draw(lesson, 0, s)[size_t(problem)].multiplier);
         QCOMPARE(spread(multiplicand), multiplicands);
         QCOMPARE(spread(multiplier), multipliers);
