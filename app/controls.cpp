@@ -8,6 +8,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QCache>
+#include <QCoreApplication>
 #include <QValidator>
 
 #include <functional>
@@ -90,6 +92,49 @@ QPixmap drawnOnce(const QWidget *w, const std::function<void(QPainter &)> &draw)
     drawn.fill(Qt::transparent);
     QPainter q(&drawn);
     draw(q);
+    return drawn;
+}
+
+// What a drawing was made from, all of it: two equal keys draw alike.
+struct DrawingKey {
+    QString text;
+    QFont font;
+    QSize size;
+    qreal ratio = 1;
+    QRgb first = 0, second = 0;
+    int flags = 0;
+    bool operator==(const DrawingKey &o) const
+    {
+        return size == o.size && ratio == o.ratio && first == o.first && second == o.second && flags == o.flags
+               && text == o.text && font == o.font;
+    }
+};
+
+size_t qHash(const DrawingKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.size.width(), k.size.height(), k.first, k.second, k.flags, k.font);
+}
+
+// Windows are built afresh at each opening, and every one is first built
+// and drawn out of sight: a drawing kept here serves each later control
+// that draws the same. Least recently used drawings go first.
+QPixmap sharedDrawing(DrawingKey key, const QWidget *w, const std::function<void(QPainter &)> &draw)
+{
+    using Drawings = QCache<DrawingKey, QPixmap>;
+    static Drawings *drawings = nullptr;
+    if (!drawings) {
+        drawings = new Drawings(8 * 1024);   // KiB
+        // Gone with the application, while the toolkit still stands.
+        qAddPostRoutine([] {
+            delete drawings;
+            drawings = nullptr;
+        });
+    }
+    key.ratio = w->devicePixelRatioF();
+    if (const QPixmap *kept = drawings->object(key))
+        return *kept;
+    const QPixmap drawn = drawnOnce(w, draw);
+    drawings->insert(key, new QPixmap(drawn), std::max<qsizetype>(1, drawn.width() * drawn.height() * 4 / 1024));
     return drawn;
 }
 
@@ -183,8 +228,14 @@ void Label::paintEvent(QPaintEvent *)
         drawCaption(p);
         return;
     }
-    if (m_drawn.isNull())
-        m_drawn = drawnOnce(this, [this](QPainter &q) { drawCaption(q); });
+    if (m_drawn.isNull()) {
+        const DrawingKey key{.text = m_caption,
+                             .font = faceFor(font(), m_caption),
+                             .size = size(),
+                             .first = m_fore.rgba(),
+                             .flags = int(m_align) | int(m_border) << 4 | int(m_ltr) << 5};
+        m_drawn = sharedDrawing(key, this, [this](QPainter &q) { drawCaption(q); });
+    }
     p.drawPixmap(0, 0, m_drawn);
 }
 
