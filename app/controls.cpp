@@ -743,9 +743,39 @@ Shape::Shape(Form *form, QWidget *parent, const QString &name, int index)
     setFocusPolicy(Qt::NoFocus);
 }
 
+bool Shape::coversWhole() const
+{
+    return m_kind == ShapeKind::Rectangle && m_solid && m_borderWidth == 0 && m_fill.alpha() == 255;
+}
+
+// Whether a shape in front, filled solid to its edges, hides all of this
+// one: each paint that reaches this one paints that one over it.
+bool Shape::hiddenOnScreen() const
+{
+    const QWidget *parent = parentWidget();
+    if (!parent)
+        return false;
+    const QObjectList &siblings = parent->children();
+    const QRect box = geometry();
+    for (qsizetype i = siblings.indexOf(const_cast<Shape *>(this)) + 1; i > 0 && i < siblings.size(); ++i) {
+        const QObject *o = siblings.at(i);
+        if (!o->isWidgetType())
+            continue;
+        const auto *w = static_cast<const QWidget *>(o);
+        if (w->isHidden() || !w->geometry().contains(box))
+            continue;
+        if (const auto *s = dynamic_cast<const Shape *>(w); s && s->coversWhole() && s->updatesEnabled())
+            return true;
+    }
+    return false;
+}
+
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    // The dot array lies under its two covers, all but a few dots.
+    if (onScreen(p) && hiddenOnScreen())
+        return;
     p.setRenderHint(QPainter::Antialiasing, m_kind != ShapeKind::Rectangle);
     const double bw = m_borderWidth;
     // The border is drawn inside the box.

@@ -295,6 +295,8 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    bool coversWhole() const;
+    bool hiddenOnScreen() const;
     ShapeKind m_kind = ShapeKind::Rectangle;
     QColor m_fill = Qt::white;
     bool m_solid = false;

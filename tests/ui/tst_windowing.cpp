@@ -57,6 +57,35 @@ public:
 
 ZANBALAR_REGISTER_FORM(Probe, "Probe");
 
+// Dots under page-coloured covers, as the table drill lays them: one wholly
+// under a cover, one half under, one under a hidden cover, one in front of
+// the cover it lies on.
+class Covers : public Form
+{
+public:
+    Covers() : Form({.name = "Covers", .caption = "covers", .back = 0x400000, .width = 3000, .height = 1500})
+    {
+        build({
+            {.kind = Kind::Shape, .name = "Dot", .index = 0, .left = 150, .top = 150, .width = 300, .height = 300,
+             .back = 0xFFFF00, .shape = ShapeKind::Circle, .borderColor = 0x000000},
+            {.kind = Kind::Shape, .name = "Dot", .index = 1, .left = 900, .top = 150, .width = 300, .height = 300,
+             .back = 0xFFFF00, .shape = ShapeKind::Circle, .borderColor = 0x000000},
+            {.kind = Kind::Shape, .name = "Dot", .index = 2, .left = 1650, .top = 150, .width = 300, .height = 300,
+             .back = 0xFFFF00, .shape = ShapeKind::Circle, .borderColor = 0x000000},
+            {.kind = Kind::Shape, .name = "Cover", .index = 0, .left = 0, .top = 0, .width = 1050, .height = 1500,
+             .back = 0x400000},
+            {.kind = Kind::Shape, .name = "Cover", .index = 1, .left = 1500, .top = 0, .width = 1500, .height = 1500,
+             .back = 0x400000, .visible = false},
+            {.kind = Kind::Shape, .name = "Cover", .index = 2, .left = 2400, .top = 0, .width = 600, .height = 1500,
+             .back = 0x400000},
+            {.kind = Kind::Shape, .name = "Dot", .index = 3, .left = 2550, .top = 150, .width = 300, .height = 300,
+             .back = 0xFFFF00, .shape = ShapeKind::Circle, .borderColor = 0x000000},
+        });
+    }
+};
+
+ZANBALAR_REGISTER_FORM(Covers, "Covers");
+
 Probe *openProbe()
 {
     auto *p = static_cast<Probe *>(uitest::open("Probe"));
@@ -96,6 +125,25 @@ private slots:
         QVERIFY(at("Shape1") < at("Label1(0)"));
         QVERIFY(at("Label1(2)") < at("Text1(0)"));
         QVERIFY(at("Label1(2)") < at("Frame1"));
+    }
+
+    // A dot shows wherever no cover in front of it hides it, on the screen as
+    // on a page.
+    void dotsUnderCovers()
+    {
+        Form *f = uitest::open("Covers");
+        const QColor yellow = rgb(0xFFFF00), page = rgb(0x400000);
+        for (const QImage &img : {f->grab().toImage(), print::Page(f).image(96)}) {
+            const auto at = [&](int x, int y) { return QColor(img.pixel(x, y)); };
+            QCOMPARE(at(20, 20), page);     // wholly covered
+            QCOMPARE(at(65, 20), page);     // the covered half
+            QCOMPARE(at(75, 20), yellow);   // the half that peeks out
+            QCOMPARE(at(120, 20), yellow);  // its cover hidden
+            QCOMPARE(at(180, 20), yellow);  // in front of its cover
+        }
+        // Uncovered, the hidden dot shows.
+        f->shape("Cover", 0)->Control::setVisible(false);
+        QCOMPARE(QColor(f->grab().toImage().pixel(20, 20)), yellow);
     }
 
     void pressRunsActionAlsoHidden()
