@@ -146,6 +146,52 @@ private slots:
         QCOMPARE(QColor(f->grab().toImage().pixel(20, 20)), yellow);
     }
 
+    // Labels drawn once and shared: each label still gets the drawing of
+    // its own caption, colour, face, size, alignment, border and direction.
+    void sharedLabelDrawings_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *c : {"caption", "colour", "face", "size", "alignment", "border", "direction"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void sharedLabelDrawings()
+    {
+        QFETCH(QString, change);
+        Probe *p = openProbe();
+        Label *first = p->label("Label1", 0), *second = p->label("Label1", 2);
+        for (Label *l : {first, second}) {
+            l->setCaption(QStringLiteral("0 1"));
+            l->setAlignment(Align::Right);
+        }
+        const QImage drawn = first->grab().toImage();
+        QCOMPARE(second->grab().toImage(), drawn);
+        if (change == "caption")
+            second->setCaption(QStringLiteral("0 2"));
+        else if (change == "colour")
+            second->setForeColor(Qt::red);
+        else if (change == "face")
+            second->setFont(qfont(arial(8.25, true)));
+        else if (change == "size")
+            second->setWidthTw(second->widthTw() + 300);
+        else if (change == "alignment")
+            second->setAlignment(Align::Left);
+        else if (change == "border")
+            second->setBorder(true);
+        else if (change == "direction")
+            second->setLeftToRight(true);
+        const QImage now = second->grab().toImage();
+        QVERIFY(now != drawn);
+        // Right-aligned, a wider label's caption ends at its own right edge.
+        if (change == "size") {
+            int inked = -1;
+            for (int x = 0; x < now.width(); ++x)
+                for (int y = 0; y < now.height(); ++y)
+                    if (now.pixel(x, y) != now.pixel(0, 0))
+                        inked = x;
+            QVERIFY(inked >= drawn.width());
+        }
+    }
+
     void pressRunsActionAlsoHidden()
     {
         Probe *p = openProbe();
