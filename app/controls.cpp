@@ -8,6 +8,9 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QCache>
 #include <QCoreApplication>
 #include <QValidator>
@@ -80,7 +83,6 @@ Qt::Alignment horizontal(Align a)
     return Qt::AlignLeft | Qt::AlignAbsolute;
 }
 
-QString cssColor(const QColor &c) { return c.name(QColor::HexRgb); }
 
 // What a control draws, on a transparent pixmap of its size, to copy to
 // the screen at every paint after.
@@ -595,14 +597,111 @@ void TextBox::setLook(const QColor &fore, const QColor &back, bool flat, bool bo
 
 void TextBox::setTextAlignment(Align a) { setAlignment(horizontal(a) | Qt::AlignVCenter); }
 
+namespace {
+
+// A styled box paints its own face and edge: the style draws no panel or
+// frame, and its text runs inside the edge.
+class BoxStyle : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelLineEdit || element == PE_FrameLineEdit)
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (element == SE_LineEditContents)
+            return option->rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
+
+QStyle *boxStyle()
+{
+    static QPointer<BoxStyle> style;
+    if (!style) {
+        style = new BoxStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+int edgeWidth(bool border, bool flat) { return border ? (flat ? 1 : 2) : 0; }
+
+// A two-pixel sunken edge in one colour, darker above and to the left,
+// lighter below and to the right, the four sides mitred at the corners.
+void drawSunkenEdge(QPainter &p, const QRectF &r, const QColor &colour)
+{
+    const qreal e = 2, x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    const QColor light = colour.lighter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const auto side = [&p](const QColor &c, std::initializer_list<QPointF> corners) {
+        p.setBrush(c);
+        const QPolygonF quad(corners);
+        p.drawConvexPolygon(quad);
+    };
+    side(light, {{x + e, y + h - e}, {x, y + h}, {x + w, y + h}, {x + w - e, y + h - e}});   // bottom
+    side(light, {{x + w - e, y + e}, {x + w - e, y + h - e}, {x + w, y + h}, {x + w, y}});   // right
+    side(colour, {{x, y}, {x, y + h}, {x + e, y + h - e}, {x + e, y + e}});                 // left
+    side(colour, {{x, y}, {x + e, y + e}, {x + w - e, y + e}, {x + w, y}});                 // top
+    p.restore();
+}
+
+// A one-pixel edge, each side a filled strip.
+void drawFlatEdge(QPainter &p, const QRectF &r, const QColor &colour)
+{
+    const qreal x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRect(QRectF(x, y + h - 1, w, 1));   // bottom
+    p.drawRect(QRectF(x + w - 1, y, 1, h));   // right
+    p.drawRect(QRectF(x, y, 1, h));           // left
+    p.drawRect(QRectF(x, y, w, 1));           // top
+    p.restore();
+}
+
+} // namespace
+
+// A box's look is its palette and its own painting: a style sheet per box
+// cost a parse and a polish for every box of every window opened.
 void TextBox::restyle()
 {
-    QString border = QStringLiteral("none");
-    if (m_border)
-        border = m_flat ? QStringLiteral("1px solid black") : QStringLiteral("2px inset #a0a0a0");
-    setStyleSheet(QStringLiteral("QLineEdit{background-color:%1;color:%2;border:%3;padding:0px;"
-                                 "selection-background-color:#000080;selection-color:white;}")
-                      .arg(cssColor(m_back), cssColor(m_fore), border));
+    if (!m_styled) {
+        m_styled = true;
+        setFrame(false);
+        setStyle(boxStyle());
+    }
+    QPalette pal = palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(g, QPalette::Text, m_fore);
+        pal.setColor(g, QPalette::Base, m_back);
+        pal.setColor(g, QPalette::Highlight, rgb(0x000080));
+        pal.setColor(g, QPalette::HighlightedText, Qt::white);
+    }
+    setPalette(pal);
+    const int e = edgeWidth(m_border, m_flat);
+    setTextMargins(e, e, e, e);
+    update();
+}
+
+void TextBox::paintEvent(QPaintEvent *e)
+{
+    if (m_styled) {
+        QPainter p(this);
+        p.fillRect(rect(), QBrush(m_back));
+        if (m_border && m_flat)
+            drawFlatEdge(p, QRectF(rect()), Qt::black);
+        else if (m_border)
+            drawSunkenEdge(p, QRectF(rect()), rgb(0xA0A0A0));
+    }
+    QLineEdit::paintEvent(e);
 }
 
 void TextBox::focusInEvent(QFocusEvent *e)

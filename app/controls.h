@@ -230,6 +230,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     class Limit;
@@ -241,6 +242,7 @@ private:
     QColor m_back = Qt::white;
     bool m_flat = false;
     bool m_border = true;
+    bool m_styled = false;   // given its own look: until then the toolkit's
     QString m_last;
     int m_maxLength = 0;
     bool m_writing = false;
