@@ -323,6 +323,31 @@ void drawCaption(QPainter &p, const QWidget &w, QRect r, const QString &text, co
     p.drawText(r, flags, text);
 }
 
+// A face with its caption and, with the focus, its dotted rectangle. On
+// the screen each look is drawn once, by whichever button first shows it,
+// and copied after: laying out the caption is most of a button's paint.
+void paintFace(QPainter &p, const QWidget &w, const QString &text, const QColor &face, const QColor &ink,
+               Qt::Alignment align, bool sunken, bool focus)
+{
+    const auto draw = [&](QPainter &q) {
+        drawFace(q, w.rect(), face, sunken);
+        drawCaption(q, w, w.rect(), text, ink, align, sunken);
+        if (focus)
+            drawFocus(q, w.rect(), ink);
+    };
+    if (!onScreen(p)) {
+        draw(p);
+        return;
+    }
+    const DrawingKey key{.text = text,
+                         .font = w.font(),
+                         .size = w.size(),
+                         .first = face.rgba(),
+                         .second = ink.rgba(),
+                         .flags = int(align) | int(sunken) << 16 | int(focus) << 17 | int(w.isEnabled()) << 18};
+    p.drawPixmap(0, 0, sharedDrawing(key, &w, draw));
+}
+
 bool isEnter(const QKeyEvent *e)
 {
     return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
@@ -364,11 +389,7 @@ void Button::paintEvent(QPaintEvent *e)
         return;
     }
     QPainter p(this);
-    const bool sunken = isDown();
-    drawFace(p, rect(), m_back, sunken);
-    drawCaption(p, *this, rect(), text(), Qt::black, Qt::AlignHCenter, sunken);
-    if (hasFocus())
-        drawFocus(p, rect(), Qt::black);
+    paintFace(p, *this, text(), m_back, Qt::black, Qt::AlignHCenter, isDown(), hasFocus());
 }
 
 // Enter clicks at once, as it does a desktop's default button; a held key
@@ -468,11 +489,7 @@ void OptionButton::moveChoice(int step)
 void OptionButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const bool sunken = isChecked() || isDown();
-    drawFace(p, rect(), m_back, sunken);
-    drawCaption(p, *this, rect(), text(), m_fore, horizontal(m_align), sunken);
-    if (hasFocus())
-        drawFocus(p, rect(), m_fore);
+    paintFace(p, *this, text(), m_back, m_fore, horizontal(m_align), isChecked() || isDown(), hasFocus());
 }
 
 // The arrows run along the group as its options stand, down and, read

@@ -192,6 +192,35 @@ private slots:
         }
     }
 
+    // Button faces drawn once and shared: each button still shows its own
+    // colour, caption, face, state and whether it is pressed.
+    void sharedButtonFaces_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *c : {"caption", "colour", "face", "pressed", "disabled"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void sharedButtonFaces()
+    {
+        QFETCH(QString, change);
+        Probe *p = openProbe();
+        Button *first = p->button("Command1"), *second = p->button("Command2");
+        second->setCaption(first->caption());
+        const QImage drawn = first->grab().toImage();
+        QCOMPARE(second->grab().toImage(), drawn);
+        if (change == "caption")
+            second->setCaption(QStringLiteral("og"));
+        else if (change == "colour")
+            second->setBackColor(rgb(0x008080));
+        else if (change == "face")
+            second->setFont(qfont(arial(8.25, true)));
+        else if (change == "pressed")
+            second->setDown(true);
+        else if (change == "disabled")
+            second->Control::setEnabled(false);
+        QVERIFY(second->grab().toImage() != drawn);
+    }
+
     void pressRunsActionAlsoHidden()
     {
         Probe *p = openProbe();
