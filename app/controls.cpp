@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QApplication>
 #include <QCache>
 #include <QCoreApplication>
 #include <QValidator>
@@ -621,6 +622,9 @@ namespace {
 class BoxStyle : public QProxyStyle
 {
 public:
+    // On the application's own style, whose metrics the box keeps.
+    BoxStyle() : QProxyStyle(QApplication::style()->name()) {}
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
