@@ -327,6 +327,53 @@ private slots:
         QCOMPARE(gap, face);
     }
 
+    // A box's look: its face, its edge (none, one pixel solid, or two
+    // sunken: darker above and left, lighter below and right) and its
+    // text's colour, kept as it is recoloured.
+    void boxLook_data()
+    {
+        QTest::addColumn<bool>("flat");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<QColor>("topLeft");
+        QTest::addColumn<QColor>("bottomRight");
+        QTest::addColumn<int>("edge");
+        const QColor face = rgb(0x400000);
+        QTest::newRow("sunken") << false << true << rgb(0xA0A0A0) << rgb(0xA0A0A0).lighter() << 2;
+        QTest::newRow("flat") << true << true << QColor(Qt::black) << QColor(Qt::black) << 1;
+        QTest::newRow("none") << true << false << face << face << 0;
+    }
+    void boxLook()
+    {
+        QFETCH(bool, flat);
+        QFETCH(bool, border);
+        QFETCH(QColor, topLeft);
+        QFETCH(QColor, bottomRight);
+        QFETCH(int, edge);
+        Probe *p = openProbe();
+        TextBox *t = p->box("Text1", 1);
+        t->setText(QStringLiteral("88"));
+        const QColor face = rgb(0x400000), ink = rgb(0xFFFF00);
+        t->setLook(ink, face, flat, border);
+        const QImage img = t->grab().toImage();
+        const int w = img.width(), h = img.height();
+        QCOMPARE(QColor(img.pixel(0, h / 2)), topLeft);
+        QCOMPARE(QColor(img.pixel(w / 2, 0)), topLeft);
+        QCOMPARE(QColor(img.pixel(w - 1, h / 2)), bottomRight);
+        QCOMPARE(QColor(img.pixel(w / 2, h - 1)), bottomRight);
+        QCOMPARE(QColor(img.pixel(edge, h / 2)), face);
+        // The text, yellow on the dark face, inside the edge.
+        int inked = 0;
+        for (int x = edge; x < w - edge; ++x)
+            for (int y = edge; y < h - edge; ++y)
+                inked += QColor(img.pixel(x, y)).green() > 128;
+        QVERIFY(inked > 10);
+        // Recoloured, face and text change together.
+        t->setColours(Qt::white, rgb(0x000080));
+        const QImage again = t->grab().toImage();
+        QCOMPARE(QColor(again.pixel(edge, h / 2)), rgb(0x000080));
+        QCOMPARE(QColor(again.pixel(w / 2, 0)), edge ? topLeft : rgb(0x000080));
+    }
+
     void textChangedOnlyOnChange()
     {
         Probe *p = openProbe();
