@@ -2,6 +2,8 @@
 # Set up, build and run every test offscreen: the normal build, then the
 # sanitizer build.
 set -euo pipefail
+# The printing test's CUPS, cups-pdf and PDF tools.
+TEST_PACKAGES=(cups cups-client printer-driver-cups-pdf poppler-utils)
 source "$(dirname "$0")/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 

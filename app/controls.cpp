@@ -148,13 +148,6 @@ bool onScreen(QPainter &p)
            && p.deviceTransform().type() <= QTransform::TxTranslate;
 }
 
-// Reasons that only say the window became active or inactive: the control
-// keeps the window's focus through them.
-bool windowSwitch(Qt::FocusReason reason)
-{
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
-
 } // namespace
 
 // ---- Label
@@ -189,6 +182,7 @@ void Label::setOpaque(bool opaque) { m_opaque = opaque; update(); }
 void Label::setAlignment(Align a) { m_align = a; dropCache(); update(); }
 void Label::setBorder(bool border) { m_border = border; dropCache(); update(); }
 void Label::setLeftToRight(bool ltr) { m_ltr = ltr; dropCache(); update(); }
+void Label::setWholeGlyphs(bool whole) { m_wholeGlyphs = whole; dropCache(); update(); }
 
 void Label::changeEvent(QEvent *e)
 {
@@ -208,8 +202,17 @@ void Label::drawCaption(QPainter &p) const
     QRect area = rect();
     if (m_border)
         area.adjust(2, 1, -2, -1);
+    const QFont face = faceFor(font(), m_caption);
+    if (m_wholeGlyphs) {
+        // The first line's baseline lies an ascent below the top.
+        const QFontMetrics fm(face);
+        const QRect ink = fm.tightBoundingRect(m_caption);   // about the baseline
+        const int cut = area.top() + fm.ascent() + ink.bottom() - area.bottom();
+        const int blank = fm.ascent() + ink.top();
+        area.setTop(area.top() - std::clamp(cut, 0, std::max(0, blank)));
+    }
     p.setPen(m_fore);
-    p.setFont(faceFor(font(), m_caption));
+    p.setFont(face);
     p.setLayoutDirection(m_ltr ? Qt::LeftToRight : Qt::RightToLeft);
     p.drawText(area, int(horizontal(m_align) | Qt::AlignTop | Qt::TextWordWrap), m_caption);
 }
@@ -587,18 +590,6 @@ void TextBox::setBackColor(const QColor &c)
     if (c == m_back)
         return;
     m_back = c;
-    restyle();
-}
-
-void TextBox::setFlat(bool flat)
-{
-    m_flat = flat;
-    restyle();
-}
-
-void TextBox::setBorder(bool border)
-{
-    m_border = border;
     restyle();
 }
 
@@ -1009,6 +1000,5 @@ Timer::Timer(Form *form, const QString &name, int index, int intervalMs)
 }
 
 void Timer::setAutoStart(bool on) { g_timerAutoStart = on; }
-bool Timer::autoStart() { return g_timerAutoStart; }
 
 } // namespace ui

@@ -88,6 +88,10 @@ public:
     void setAlignment(Align a);
     void setBorder(bool border);
     void setLeftToRight(bool ltr);
+    // A one-line caption whose glyphs would be cut at the label's foot (a
+    // decimal comma's tail under a tall font) is raised by as much, as far
+    // as the blank above its glyphs allows; one that fits stays put.
+    void setWholeGlyphs(bool whole);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -107,6 +111,7 @@ private:
     bool m_opaque = false;
     bool m_border = false;
     bool m_ltr = false;
+    bool m_wholeGlyphs = false;
     Align m_align = Align::Left;
 };
 
@@ -213,9 +218,7 @@ public:
     void setForeColor(const QColor &c);
     QColor backColor() const { return m_back; }
     void setBackColor(const QColor &c);
-    void setFlat(bool flat);
     bool flat() const { return m_flat; }
-    void setBorder(bool border);
     bool border() const { return m_border; }
     // Text and background at once, styled once: each styling parses a style sheet.
     void setColours(const QColor &fore, const QColor &back) { setLook(fore, back, m_flat, m_border); }
@@ -370,7 +373,6 @@ public:
 
     // Tests drive the clock themselves: timers made while this is off never start.
     static void setAutoStart(bool on);
-    static bool autoStart();
 
 private:
     QTimer m_timer;

@@ -10,15 +10,11 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ui {
 
 namespace {
-
-bool isGraphic(Kind k)
-{
-    return k == Kind::Label || k == Kind::Picture || k == Kind::Shape || k == Kind::Line;
-}
 
 // Pictures of one kind share their pixels; each control still gets a
 // picture object of its own.
@@ -46,7 +42,7 @@ void fitCaption(QWidget *w, const QString &caption, int inset)
 
 } // namespace
 
-Form::Form(const FormSpec &props)
+Form::Form(const WindowProperties &props)
     : QWidget(nullptr), m_name(QString::fromLatin1(props.name)), m_back(rgb(props.back))
 {
     setObjectName(m_name);
@@ -98,9 +94,7 @@ QWidget *Form::containerFor(const Ctl &row) const
 {
     if (!row.parent)
         return const_cast<Form *>(this);
-    if (auto *f = frame(QString::fromLatin1(row.parent)))
-        return f;
-    return const_cast<Form *>(this);
+    return frame(QString::fromLatin1(row.parent));
 }
 
 Control *Form::add(const Ctl &r)
@@ -139,6 +133,7 @@ Control *Form::add(const Ctl &r)
         l->setAlignment(r.align);
         l->setBorder(r.border);
         l->setLeftToRight(r.ltr);
+        l->setWholeGlyphs(r.wholeGlyphs);
         c = l;
         break;
     }
@@ -247,6 +242,16 @@ Control *Form::find(const QString &name, int index) const
     return m_controls.value(Control::keyOf(name, index), nullptr);
 }
 
+void Form::noSuchControl(const QString &key) const
+{
+    const QByteArray control = key.toUtf8();
+    const QByteArray window = m_name.toUtf8();
+    if (m_controls.contains(key))
+        qFatal("Window %s: control %s is not of the kind asked for", window.constData(), control.constData());
+    qFatal("Window %s has no control %s", window.constData(), control.constData());
+    std::abort();
+}
+
 QList<Control *> Form::array(const QString &name) const
 {
     QList<Control *> out;
@@ -288,7 +293,9 @@ void Form::setTabOrder(const QStringList &keys)
     m_tabChain.clear();
     for (const QString &k : keys) {
         Control *c = m_controls.value(k, nullptr);
-        if (!c || !c->widget())
+        if (!c)
+            noSuchControl(k);
+        if (!c->widget())
             continue;
         if (auto *f = dynamic_cast<Frame *>(c)) {
             QList<OptionButton *> options = f->findChildren<OptionButton *>();

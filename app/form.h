@@ -38,6 +38,7 @@ struct Ctl {
     bool border = false;                    // labels: single border; boxes: single-line border
     bool flat = false;                      // text boxes: flat instead of three-dimensional
     bool ltr = false;                       // left-to-right reading order
+    bool wholeGlyphs = false;               // labels: a caption cut at the foot rises clear of it
     int maxLength = 0;                      // text boxes, 0: no limit
     QImage (*picture)() = nullptr;          // pictures
     bool stretch = false;
@@ -48,7 +49,7 @@ struct Ctl {
     const char *parent = nullptr;           // the frame that holds it
 };
 
-struct FormSpec {
+struct WindowProperties {
     const char *name;
     const char *caption;
     unsigned back;
@@ -56,7 +57,6 @@ struct FormSpec {
     bool sizable = false;                   // sizable with minimise and maximise
     std::optional<unsigned> fore;
     std::optional<Font> font;               // none: the toolkit's dialog font
-    bool icon = false;                      // the pencil icon
 };
 
 // A top-level window built from its control list. Actions are bound to
@@ -64,7 +64,7 @@ struct FormSpec {
 class Form : public QWidget
 {
 public:
-    explicit Form(const FormSpec &props);
+    explicit Form(const WindowProperties &props);
     ~Form() override;
 
     QString formName() const { return m_name; }
@@ -72,10 +72,20 @@ public:
     Control *add(const Ctl &row);
     void build(std::initializer_list<Ctl> rows);
 
+    // A control by name, or nullptr: for code that asks whether the window has it.
     Control *find(const QString &name, int index = -1) const;
-    template <class T> T *ctl(const QString &name, int index = -1) const
+    template <class T> T *find(const QString &name, int index = -1) const
     {
         return dynamic_cast<T *>(find(name, index));
+    }
+    // A control the window has. A name it lacks, or a control of another
+    // kind, is a programming error: fatal, naming the window and the control.
+    template <class T> T *ctl(const QString &name, int index = -1) const
+    {
+        T *c = find<T>(name, index);
+        if (!c)
+            noSuchControl(Control::keyOf(name, index));
+        return c;
     }
     Label *label(const QString &n, int i = -1) const { return ctl<Label>(n, i); }
     Button *button(const QString &n, int i = -1) const { return ctl<Button>(n, i); }
@@ -95,6 +105,7 @@ public:
     // Esc presses this button; a window without one ignores Esc.
     void setCancel(Button *button) { m_cancel = button; }
     // Keys as "Text1(0)" or "Command6"; a frame's key stands for its options.
+    // A key the window lacks is fatal, as in ctl().
     void setTabOrder(std::initializer_list<const char *> keys);
     void setTabOrder(const QStringList &keys);
 
@@ -125,6 +136,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    [[noreturn]] void noSuchControl(const QString &key) const;
     QWidget *containerFor(const Ctl &row) const;
     void restack();
 

@@ -1,6 +1,7 @@
 #include "app/lifecycle.h"
 
 #include "app/form.h"
+#include "app/printing.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -29,8 +30,6 @@ Windows::EndHook &endHook()
     return hook;
 }
 
-int g_endCount = 0;
-
 void bringForward(Form *f)
 {
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
@@ -38,9 +37,13 @@ void bringForward(Form *f)
     f->activateWindow();
 }
 
+// How long the end of the program waits for pages still on their way to
+// the printer; a printer that has not taken them by then is not waited for.
+constexpr int printerWaitAtEnd = 10000;
+
 void quitProgram()
 {
-    ++g_endCount;
+    print::finishSending(printerWaitAtEnd);
     if (endHook())
         endHook()();
     else
@@ -128,8 +131,6 @@ void Windows::endProgram()
 }
 
 void Windows::setEndHook(EndHook hook) { endHook() = std::move(hook); }
-
-int Windows::endCount() { return g_endCount; }
 
 void Windows::destroyAll()
 {

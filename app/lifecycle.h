@@ -42,7 +42,6 @@ public:
     // event loop. Tests and the soak driver put their own here.
     using EndHook = std::function<void()>;
     static void setEndHook(EndHook hook);
-    static int endCount();
 
     // After the event loop: destroy what is left, so nothing leaks.
     static void destroyAll();

@@ -34,8 +34,7 @@ MainMenu::MainMenu()
             .caption = "زنبلار         إعداد الاستاذ/ سندار زرنوفي",
             .back = 0x800080,
             .width = 7050,
-            .height = 7200,
-            .icon = true})
+            .height = 7200})
 {
     build({
         {.kind = Kind::Shape, .name = "Shape1", .left = 1560, .top = 360, .width = 3495, .height = 6615,

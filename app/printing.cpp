@@ -1,5 +1,7 @@
 #include "app/printing.h"
 
+#include <QDeadlineTimer>
+#include <QMutex>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -7,9 +9,12 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QThread>
+#include <QWaitCondition>
 #include <QWidget>
 
 #include <climits>
+#include <deque>
 #include <vector>
 
 namespace ui::print {
@@ -30,6 +35,42 @@ CaptureHook &captureHook()
 
 // Screen pixels are 96 to the inch; the page keeps them as its unit.
 constexpr int screenDpi = 96;
+
+// A page is drawn on the printer thread while its window goes on: it keeps
+// nothing it shares with the window that the two threads could touch at
+// once. Pixmaps belong to the GUI thread and become images; paths and
+// fonts keep caches in their shared data and get data of their own.
+QBrush ownBrush(const QBrush &brush)
+{
+    if (brush.style() != Qt::TexturePattern)
+        return brush;
+    QBrush own(brush.textureImage());
+    own.setTransform(brush.transform());
+    return own;
+}
+
+QPen ownPen(QPen pen)
+{
+    if (pen.brush().style() == Qt::TexturePattern)
+        pen.setBrush(ownBrush(pen.brush()));
+    return pen;
+}
+
+QPainterPath ownPath(const QPainterPath &path)
+{
+    QPainterPath own;
+    own.setFillRule(path.fillRule());
+    own.addPath(path);
+    return own;
+}
+
+// Sized in pixels: points would count twice under the page's scale.
+QFont ownFont(QFont font)
+{
+    font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize()
+                                           : qMax(1, qRound(font.pointSizeF() * screenDpi / 72.0)));
+    return font;
+}
 
 } // namespace
 
@@ -62,17 +103,17 @@ public:
     {
         const DirtyFlags f = s.state();
         if (f & DirtyPen)
-            add([pen = s.pen()](QPainter &p, const QTransform &) { p.setPen(pen); });
+            add([pen = ownPen(s.pen())](QPainter &p, const QTransform &) { p.setPen(pen); });
         if (f & DirtyBrush)
-            add([brush = s.brush()](QPainter &p, const QTransform &) { p.setBrush(brush); });
+            add([brush = ownBrush(s.brush())](QPainter &p, const QTransform &) { p.setBrush(brush); });
         if (f & DirtyBrushOrigin)
             add([o = s.brushOrigin()](QPainter &p, const QTransform &) { p.setBrushOrigin(o); });
         if (f & DirtyBackground)
-            add([b = s.backgroundBrush()](QPainter &p, const QTransform &) { p.setBackground(b); });
+            add([b = ownBrush(s.backgroundBrush())](QPainter &p, const QTransform &) { p.setBackground(b); });
         if (f & DirtyBackgroundMode)
             add([m = s.backgroundMode()](QPainter &p, const QTransform &) { p.setBackgroundMode(m); });
         if (f & DirtyFont)
-            add([font = s.font()](QPainter &p, const QTransform &) { p.setFont(font); });
+            add([font = ownFont(s.font())](QPainter &p, const QTransform &) { p.setFont(font); });
         // The transform before the clip: a clip is given in the transform
         // that holds when it is set.
         if (f & DirtyTransform)
@@ -84,7 +125,7 @@ public:
                 p.setClipRegion(r, op);
             });
         if (f & DirtyClipPath)
-            add([path = s.clipPath(), op = s.clipOperation()](QPainter &p, const QTransform &) {
+            add([path = ownPath(s.clipPath()), op = s.clipOperation()](QPainter &p, const QTransform &) {
                 p.setClipPath(path, op);
             });
         if (f & DirtyHints)
@@ -132,7 +173,7 @@ public:
     }
     void drawPath(const QPainterPath &path) override
     {
-        add([path](QPainter &p, const QTransform &) { p.drawPath(path); });
+        add([path = ownPath(path)](QPainter &p, const QTransform &) { p.drawPath(path); });
     }
     void drawPoints(const QPointF *points, int n) override
     {
@@ -160,11 +201,18 @@ public:
     }
     void drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF &sr) override
     {
-        add([r, pm, sr](QPainter &p, const QTransform &) { p.drawPixmap(r, pm, sr); });
+        add([r, image = pm.toImage(), sr](QPainter &p, const QTransform &) { p.drawImage(r, image, sr); });
     }
     void drawTiledPixmap(const QRectF &r, const QPixmap &pm, const QPointF &offset) override
     {
-        add([r, pm, offset](QPainter &p, const QTransform &) { p.drawTiledPixmap(r, pm, offset); });
+        add([r, tile = QBrush(pm.toImage()), offset](QPainter &p, const QTransform &) {
+            p.save();
+            p.setPen(Qt::NoPen);
+            p.setBrush(tile);
+            p.setBrushOrigin(r.topLeft() - offset);
+            p.drawRect(r);
+            p.restore();
+        });
     }
     // The image itself is kept, not a copy: a printer stores a picture that
     // shows many times once.
@@ -176,9 +224,7 @@ public:
     // in its own direction it gives the same glyphs in the same order.
     void drawTextItem(const QPointF &at, const QTextItem &item) override
     {
-        QFont font = item.font();
-        if (font.pixelSize() <= 0)   // points would count twice under the page's scale
-            font.setPixelSize(qMax(1, qRound(font.pointSizeF() * screenDpi / 72.0)));
+        const QFont font = ownFont(item.font());
         const Qt::LayoutDirection direction =
             item.renderFlags() & QTextItem::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
         add([at, text = item.text(), font, direction](QPainter &p, const QTransform &) {
@@ -324,13 +370,108 @@ bool sendToDefaultPrinter(const Page &page)
     return ended && printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
 }
 
+namespace {
+
+// The pages on their way to the printer, taken one at a time, in the order
+// they came, by a thread of their own: the printer's lookup, its spooling
+// and the page's drawing for it never hold the window. Only that thread
+// touches the printer support, which Qt loads lazily without a lock.
+class Spooler
+{
+public:
+    void add(const Page &page)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_pages.push_back(page);
+        if (!m_thread) {
+            m_thread.reset(QThread::create([this] { run(); }));
+            m_thread->setObjectName(QStringLiteral("printer"));
+            m_thread->start();
+        }
+        m_changed.wakeAll();
+    }
+
+    bool finish(int ms)
+    {
+        const QDeadlineTimer deadline(ms);
+        QMutexLocker lock(&m_mutex);
+        while (m_busy || !m_pages.empty())
+            if (!m_changed.wait(&m_mutex, deadline) && (m_busy || !m_pages.empty()))
+                return false;
+        if (!m_thread)
+            return true;
+        m_stop = true;
+        m_changed.wakeAll();
+        lock.unlock();
+        m_thread->wait();
+        lock.relock();
+        m_thread.reset();
+        m_stop = false;
+        return true;
+    }
+
+    void setPrinter(Printer printer)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_printer = std::move(printer);
+    }
+
+private:
+    void run()
+    {
+        QMutexLocker lock(&m_mutex);
+        for (;;) {
+            while (m_pages.empty() && !m_stop)
+                m_changed.wait(&m_mutex);
+            if (m_pages.empty())
+                return;
+            Page page = std::move(m_pages.front());
+            m_pages.pop_front();
+            m_busy = true;
+            const Printer printer = m_printer;
+            lock.unlock();
+            // A refused page is dropped without a word, as the child asked
+            // for no more than the printout.
+            if (printer)
+                printer(page);
+            else
+                sendToDefaultPrinter(page);
+            page = Page();
+            lock.relock();
+            m_busy = false;
+            m_changed.wakeAll();
+        }
+    }
+
+    QMutex m_mutex;
+    QWaitCondition m_changed;
+    std::deque<Page> m_pages;
+    bool m_busy = false;   // a page is with the printer
+    bool m_stop = false;
+    Printer m_printer;
+    std::unique_ptr<QThread> m_thread;
+};
+
+// Never destroyed: a printer that hangs keeps its thread to the end.
+Spooler &spooler()
+{
+    static Spooler *const s = new Spooler;
+    return *s;
+}
+
+} // namespace
+
 bool send(const Page &page, QWidget *window)
 {
-    if (window && window->isVisible())
-        window->repaint();
-    if (sink())
+    if (sink()) {
+        if (window && window->isVisible())
+            window->repaint();
         return sink()(page.image());
-    return sendToDefaultPrinter(page);
+    }
+    if (page.isNull())
+        return false;
+    spooler().add(page);
+    return true;
 }
 
 bool printWidget(QWidget *widget)
@@ -339,6 +480,10 @@ bool printWidget(QWidget *widget)
         return false;
     return send(Page(widget));
 }
+
+bool finishSending(int ms) { return spooler().finish(ms); }
+
+void setPrinter(Printer printer) { spooler().setPrinter(std::move(printer)); }
 
 void setSink(Sink s) { sink() = std::move(s); }
 

@@ -40,20 +40,34 @@ private:
 // The widget's client area as it shows now, at about 300 dpi.
 QImage renderPage(QWidget *widget, int dpi = 300);
 
-// Sends the page to the system's default printer, scaled to fit one page.
+// Sends the page to the system's default printer, scaled to fit one page,
+// and returns once the printer has it: the printer's thread calls this.
 // False, silently, when there is no printer or the job is refused.
 bool sendToDefaultPrinter(const Page &page);
 
-// To the sink when there is one, else to the default printer. The window
-// the page was taken from is painted first, so that the child sees it back
-// while the printer takes the page.
+// To the sink when there is one, at once, its answer returned; the window
+// the page was taken from is painted first, so that it shows back while
+// the sink takes the page. Else the page joins the printer's queue, behind
+// the pages before it, and true comes back at once: the printer takes it
+// on a thread of its own, and a refusal there goes unreported.
 bool send(const Page &page, QWidget *window = nullptr);
 
 // Takes the page and sends it at once.
 bool printWidget(QWidget *widget);
 
-// Where pages go instead of the printer; tests capture pages and make
-// printing fail here. An empty sink restores the printer.
+// Waits up to `ms` for every queued page to reach the printer, then ends
+// the printer's thread (the next page starts it again). False, the thread
+// left as it is, when a page is still waiting or with the printer.
+bool finishSending(int ms);
+
+// What takes each queued page on the printer's thread in place of
+// sendToDefaultPrinter(); tests put a slow or refusing printer here. An
+// empty one restores the default printer.
+using Printer = std::function<bool(const Page &page)>;
+void setPrinter(Printer printer);
+
+// Where pages go instead of the printer's queue; tests capture pages and
+// make printing fail here. An empty sink restores the queue.
 using Sink = std::function<bool(const QImage &page)>;
 void setSink(Sink sink);
 

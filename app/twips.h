@@ -8,7 +8,7 @@
 #include <cmath>
 #include <functional>
 
-// Windows are laid out in twips: 15 twips to a pixel at 96 dpi. Fonts are
+// Windows place their controls in twips: 15 twips to a pixel at 96 dpi. Fonts are
 // given in points and turned into pixels (pt x 4/3) so that nothing moves
 // with the screen's dpi.
 namespace ui {
@@ -40,8 +40,9 @@ inline QFont qfont(const Font &f)
 }
 
 // The stand-ins for Arial and MS Sans Serif put an Arabic face first, whose
-// Latin digits and signs differ from the Arial the windows were laid out in.
-// Text without an Arabic letter is therefore set in Arial's metric twin.
+// Latin digits and signs differ in width from Arial's, for which the
+// control lists size their controls. Text without an Arabic letter is
+// therefore set in Arial's metric twin.
 inline bool hasArabicLetters(const QString &text)
 {
     for (QChar c : text) {
@@ -65,9 +66,9 @@ inline QFont faceFor(QFont font, const QString &text)
     return font;
 }
 
-// The largest font, up to the stated one, at which `fits` holds: the face's
-// own width at the stated size first, then the same size semi-condensed,
-// then smaller sizes; never below `smallest` pixels.
+// The largest font, up to `font` itself, at which `fits` holds: the face's
+// own width at the caption's own point size first, then the same size
+// semi-condensed, then smaller sizes; never below `smallest` pixels.
 inline QFont fitFont(QFont font, const std::function<bool(const QFontMetrics &)> &fits, int smallest = 8)
 {
     if (font.pixelSize() <= 0 || fits(QFontMetrics(font)))

@@ -31,22 +31,22 @@ void Drill::bind(Setup setup)
 
     if (m_setup.fast)
         m_form.on(Event::Tick, "Timer1", [this](int) {
-            if (Label *l = m_form.label("Label3"))
+            if (Label *l = m_form.find<Label>("Label3"))
                 l->setCaption(tick(*m_setup.fast, l->caption()));
         });
     if (m_setup.slow)
         m_form.on(Event::Tick, "Timer2", [this](int) {
-            if (Label *l = m_form.label("Label4"))
+            if (Label *l = m_form.find<Label>("Label4"))
                 l->setCaption(tick(*m_setup.slow, l->caption()));
         });
 
     const QString backName = QString::fromLatin1(m_setup.back);
     m_form.on(Event::Click, backName, [this](int) { back(); });
-    m_form.setCancel(m_form.button(backName));
+    m_form.setCancel(m_form.find<Button>(backName));
     m_form.on(Event::Click, "Command7", [this](int) { exit(); });
 
-    if (OptionButton *first = m_form.option("Option1", 0))
-        first->setChecked(true);   // stored state: no lesson action runs
+    if (OptionButton *first = m_form.find<OptionButton>("Option1", 0))
+        first->setChecked(true);   // the opening state: no lesson action runs
 }
 
 namespace {
@@ -56,8 +56,8 @@ long long countOf(const Label *counter)
 }
 } // namespace
 
-long long Drill::fastCount() const { return countOf(m_form.label("Label3")); }
-long long Drill::slowCount() const { return countOf(m_form.label("Label4")); }
+long long Drill::fastCount() const { return countOf(m_form.find<Label>("Label3")); }
+long long Drill::slowCount() const { return countOf(m_form.find<Label>("Label4")); }
 
 int Drill::chosenLesson() const
 {
@@ -69,8 +69,8 @@ int Drill::chosenLesson() const
 
 void Drill::chooseLesson(int k)
 {
-    Image *marker = m_form.image("Image2");
-    OptionButton *option = m_form.option("Option1", k);
+    Image *marker = m_form.find<Image>("Image2");
+    OptionButton *option = m_form.find<OptionButton>("Option1", k);
     if (marker && option)
         marker->setTopTw(option->topTw());
     setGradeEnabled(true);
@@ -80,7 +80,7 @@ Label *Drill::keyLabel(int item) const
 {
     if (item < 0 || item >= int(m_setup.key.size()))
         return nullptr;
-    return m_form.label("Label1", m_setup.key[size_t(item)]);
+    return m_form.find<Label>("Label1", m_setup.key[size_t(item)]);
 }
 
 void Drill::writeKey(int item, const QString &text)
@@ -111,14 +111,14 @@ void Drill::hideKey()
 
 void Drill::setGradeEnabled(bool enabled)
 {
-    if (Button *b = m_form.button("Command6"))
+    if (Button *b = m_form.find<Button>("Command6"))
         b->QWidget::setEnabled(enabled);
 }
 
 void Drill::addToCounts(double weight, bool right)
 {
-    Label *rightCount = m_form.label("Label5");
-    Label *graded = m_form.label("Label6");
+    Label *rightCount = m_form.find<Label>("Label5");
+    Label *graded = m_form.find<Label>("Label6");
     if (!rightCount || !graded)
         return;
     graded->setCaption(countText(numtext::value(graded->caption()) + weight));
@@ -136,27 +136,27 @@ void Drill::grade(const std::vector<Item> &items)
         if (item.marks < 0 || item.marks >= int(m_setup.marks.size()))
             continue;
         const MarkPair pair = m_setup.marks[size_t(item.marks)];
-        if (Image *shown = m_form.image("Image1", item.right ? pair.right : pair.wrong))
+        if (Image *shown = m_form.find<Image>("Image1", item.right ? pair.right : pair.wrong))
             shown->QWidget::setVisible(true);
-        if (Image *hidden = m_form.image("Image1", item.right ? pair.wrong : pair.right))
+        if (Image *hidden = m_form.find<Image>("Image1", item.right ? pair.wrong : pair.right))
             hidden->QWidget::setVisible(false);
     }
     applyStarRule();
     if (m_setup.keyButton)
-        if (Button *b = m_form.button(QString::fromLatin1(m_setup.keyButton)))
+        if (Button *b = m_form.find<Button>(QString::fromLatin1(m_setup.keyButton)))
             b->press();
 }
 
 void Drill::applyStarRule()
 {
-    const Label *rightCount = m_form.label("Label5");
-    const Label *graded = m_form.label("Label6");
+    const Label *rightCount = m_form.find<Label>("Label5");
+    const Label *graded = m_form.find<Label>("Label6");
     if (!rightCount || !graded)
         return;
     std::vector<bool> shown;
     std::vector<Control *> stars;
     for (int k = 0; k < starCount; ++k) {
-        Control *star = m_form.image("Image7", k);
+        Control *star = m_form.find<Image>("Image7", k);
         stars.push_back(star);
         shown.push_back(!star || star->visible());   // a missing star counts as shown
     }
@@ -174,20 +174,20 @@ void Drill::clearMarks()
 void Drill::clearScores(bool clearMarksFirst)
 {
     for (const char *count : {"Label5", "Label6"})
-        if (Label *l = m_form.label(count))
+        if (Label *l = m_form.find<Label>(count))
             l->setCaption(QStringLiteral("0"));
     setShown(m_form.array("Image7"), false);
     if (clearMarksFirst)
-        if (Button *b = m_form.button("Command4"))
+        if (Button *b = m_form.find<Button>("Command4"))
             b->press();
-    if (Button *b = m_form.button("Command1"))
+    if (Button *b = m_form.find<Button>("Command1"))
         b->press();
 }
 
 void Drill::setCountColour(const QColor &c)
 {
     for (const char *count : {"Label5", "Label6"})
-        if (Label *l = m_form.label(count))
+        if (Label *l = m_form.find<Label>(count))
             l->setForeColor(c);
 }
 
@@ -205,9 +205,9 @@ bool Drill::printPage(const PrintPage &page)
     for (const char *name : page.buttons)
         if (Control *c = m_form.find(QString::fromLatin1(name)))
             buttons.append(c);
-    Frame *frame = m_form.frame("Frame1");
-    Shape *scoreBox = m_form.shape("Shape2");
-    Label *nameLine = m_form.label("Label7");
+    Frame *frame = m_form.find<Frame>("Frame1");
+    Shape *scoreBox = m_form.find<Shape>("Shape2");
+    Label *nameLine = m_form.find<Label>("Label7");
     const QList<Control *> pad = m_form.array("Label8");
 
     setShown(buttons, false);

@@ -12,8 +12,8 @@ void DigitPad::bind(PadSetup setup)
     m_form.on(Event::Click, "Label8", [this](int d) { click(d); });
     for (const char *array : m_setup.boxes) {
         const QString name = QString::fromLatin1(array);
-        m_form.on(Event::GotFocus, name, [this, name](int i) { gotFocus(m_form.box(name, i)); });
-        m_form.on(Event::LostFocus, name, [this, name](int i) { lostFocus(m_form.box(name, i)); });
+        m_form.on(Event::GotFocus, name, [this, name](int i) { gotFocus(m_form.find<TextBox>(name, i)); });
+        m_form.on(Event::LostFocus, name, [this, name](int i) { lostFocus(m_form.find<TextBox>(name, i)); });
     }
 }
 
@@ -38,11 +38,16 @@ TextBox *DigitPad::activeBox() const
 
 void DigitPad::click(int digit)
 {
-    const Label *key = m_form.label("Label8", digit);
+    const Label *key = m_form.find<Label>("Label8", digit);
     TextBox *box = activeBox();
     if (!key || !box)
         return;
     box->setText(padEntry(m_setup.mode, key->caption(), box->text()));
+    // The box scrolls to keep its caret in sight. A digit written in front
+    // is the number's first, so the caret goes there: past the box's
+    // length the newest digit stays in view, not the oldest.
+    if (m_setup.mode == PadMode::Prepend)
+        box->setCursorPosition(0);
     if (m_setup.mode == PadMode::ReplaceAndAdvance && m_setup.next)
         if (TextBox *next = m_setup.next(box))
             next->setFocus(Qt::OtherFocusReason);

@@ -62,7 +62,8 @@ Ctl counter(const char *name, int left, int top, const char *caption, std::optio
 Ctl count(const char *name, int left, int top)
 {
     return {.kind = Kind::Label, .name = name, .left = left, .top = top, .width = 1155, .height = 615,
-            .caption = "0", .fore = 0xFFFFFF, .font = arial(26.25, true), .align = Align::Center};
+            .caption = "0", .fore = 0xFFFFFF, .font = arial(26.25, true), .align = Align::Center,
+            .wholeGlyphs = true};
 }
 
 Ctl mark(int index, int left, int top, QImage (*picture)())

@@ -90,7 +90,8 @@ std::optional<long long> digitRowValue(const std::vector<QString> &unitsFirst)
 
 QString digitBoxText(const QString &typed)
 {
-    return numtext::readsAsNumber(typed) ? typed : QString();
+    const bool oneDigit = typed.size() == 1 && typed.at(0) >= u'0' && typed.at(0) <= u'9';
+    return oneDigit ? typed : QString();
 }
 
 bool rowReadsAsKey(const std::vector<QString> &unitsFirst, const QString &key)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -20,6 +22,33 @@ struct CounterRule {
 long long nextCount(const CounterRule &rule, double x);
 QString tick(const CounterRule &rule, const QString &caption);
 
+// A number drawn from a counter: ((counter + add) mod modulus) + base, the
+// remainder never negative, so a stray caption still draws in range. A
+// fixed number is modulus 1.
+struct Draw {
+    int add = 0;
+    int modulus = 1;
+    int base = 0;
+    constexpr long long of(long long counter) const
+    {
+        if (modulus <= 0)
+            return base;
+        const long long r = (counter + add) % modulus;
+        return (r < 0 ? r + modulus : r) + base;
+    }
+};
+constexpr Draw fixed(int n) { return {0, 1, n}; }
+
+// A row of draws from the same counter.
+template <std::size_t N>
+constexpr std::array<long long, N> drawRow(const std::array<Draw, N> &row, long long counter)
+{
+    std::array<long long, N> out{};
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = row[i].of(counter);
+    return out;
+}
+
 // Lesson frame, in twips inside the frame.
 constexpr int optionLeft = 480;
 constexpr int optionHeight = 435;
@@ -27,7 +56,6 @@ constexpr int optionTop(int k) { return 420 + 480 * k; }
 // The marker opens a little above the first option and moves level with
 // the chosen one.
 constexpr int markerOpeningTop = 360;
-constexpr int markerTop(int k) { return optionTop(k); }
 
 // The text rule: right when the answer, blanks off both ends, is exactly
 // the key's text. "0260", "26 0" and other scripts' digits are wrong.
@@ -70,13 +98,30 @@ struct DigitLoop {
 };
 long long reduceDigits(const DigitLoop &loop, long long n);
 
+// The loops of the two lessons without carrying that the horizontal drill
+// and the one-digit column drill share for their first five problems:
+// lessons 0 and 1 run a units loop, lesson 1 then a tens loop.
+constexpr int noCarryLessons = 2;
+constexpr int noCarryProblems = 5;
+using NoCarryLoops = std::array<DigitLoop, noCarryProblems>;
+constexpr NoCarryLoops noCarryUnits[noCarryLessons] = {
+    {{{DigitLoop::Units, 4, 2}, {DigitLoop::Units, 3, 2}, {DigitLoop::Units, 2, 2}, {DigitLoop::Units, 3, 3},
+      {DigitLoop::Units, 4, 3}}},
+    // The third goes on while the units digit is at least 3, so 6 and 9 end at 0.
+    {{{DigitLoop::Units, 3, 2}, {DigitLoop::Units, 4, 2}, {DigitLoop::Units, 3, 3, 3}, {DigitLoop::Units, 2, 3},
+      {DigitLoop::Units, 4, 3}}},
+};
+constexpr NoCarryLoops noCarryTens = {
+    {{DigitLoop::Tens, 40, 20}, {DigitLoop::Tens, 50, 30}, {DigitLoop::Tens, 40, 30}, {DigitLoop::Tens, 30, 20},
+     {DigitLoop::Tens, 40, 20}}};
+
 // A row of digit boxes read as one number by place value, units first.
 // Every box must hold one digit; a box the problem does not need is given
 // as "0". No value when a box is empty or holds anything else.
 std::optional<long long> digitRowValue(const std::vector<QString> &unitsFirst);
 
-// What a digit box keeps of what was typed or pasted into it: a digit, or
-// nothing.
+// What a digit box keeps of what was typed or pasted into it: one ASCII
+// digit, or nothing; "42" or " 7" pasted whole leave nothing.
 QString digitBoxText(const QString &typed);
 
 // Whether a row of digit boxes, units first, reads by place value as the

@@ -20,24 +20,15 @@ constexpr unsigned navy = 0x000040;
 constexpr unsigned blue = 0x000080;
 constexpr unsigned lilac = 0x8080FF;
 
-Ctl answerBox(int r, int left, int top, int height = 525)
-{
-    return problemrows::answerBox(r, left, top, 1455, height, navy);
-}
-Ctl rule(int index, int top) { return problemrows::rule(index, 2760, 8640, top); }
-Ctl pushButton(const char *name, int left, int top, int width, int height, const char *caption, double points)
-{
-    return rows::button(name, left, top, width, height, caption, lilac, arial(points, true));
-}
-
 } // namespace
 
 HorizontalDrill::HorizontalDrill()
-    : Form({.name = "frmdarb2",
-            .caption = "الضرب بالطريقة الافقية",
-            .back = navy,
-            .width = 11880,
-            .height = 8490})
+    : Window({.name = "frmdarb2",
+              .caption = "الضرب بالطريقة الافقية",
+              .back = navy,
+              .width = 11880,
+              .height = 8490},
+             {.buttons = lilac, .ruleLeft = 2760, .ruleRight = 8640})
 {
     build({
         {.kind = Kind::Shape, .name = "Shape1", .left = 2640, .top = 2400, .width = 6135, .height = 3735,
@@ -50,7 +41,7 @@ HorizontalDrill::HorizontalDrill()
         rows::count("Label5", 540, 1680),
         rows::count("Label6", 540, 2340),
 
-        // The stored opening set: 34 x 2, 22 x 3, 12 x 4, 3 x 13, 2 x 24.
+        // The opening set: 34 x 2, 22 x 3, 12 x 4, 3 x 13, 2 x 24.
         // first factor, "x", second factor, "=", answer, key, wrong and right marks
         factor(0, 7560, 2520, 1155, 435, "34"), times(0, 7080, 2520, 450, 660), factor(5, 6000, 2520, 1335, 435, "2"),
         equals(5, 5520, 2460), answerBox(0, 4080, 2520), keyLabel(10, 2670, 2520, 1395, 480, "68"),
@@ -119,16 +110,7 @@ HorizontalDrill::HorizontalDrill()
     setTabOrder({"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Command3", "Command10", "Command2",
                  "Command7", "Command1", "Command4", "Command6", "Frame1"});
 
-    m_drill.bind(problemrows::setup(horizontalrules::fastCounter, horizontalrules::slowCounter, false));
-    // An answer box gives back the window's colour as it is now.
-    m_pad.bind({.mode = drill::PadMode::Prepend, .boxes = {"Text1"}, .normalColour = [this] { return backColor(); }});
-
-    on(Event::Click, "Command1", [this](int) { newProblems(); });
-    on(Event::Click, "Option1", [this](int k) { chooseLesson(k); });
-    on(Event::Click, "Command4", [this](int) { m_rows.clearMarks(); });
-    on(Event::Click, "Command6", [this](int) { m_rows.grade(); });
-    on(Event::Click, "Command3", [this](int) { m_drill.clearScores(true); });
-    on(Event::Click, "Command10", [this](int) { m_rows.printPage(); });
+    bindActions(horizontalrules::fastCounter, horizontalrules::slowCounter, false);
 }
 
 void HorizontalDrill::newProblems()

@@ -4,61 +4,48 @@ namespace horizontalrules {
 
 namespace {
 
-// The counters never go negative, but a stray caption might.
-long long mod(long long a, long long m)
-{
-    const long long r = a % m;
-    return r < 0 ? r + m : r;
-}
+using drill::Draw;
+using drill::fixed;
+using Draws = std::array<Draw, rows>;
 
-constexpr drill::DigitLoop units(int bound, int step) { return {drill::DigitLoop::Units, bound, step}; }
-constexpr drill::DigitLoop tens(int bound, int step) { return {drill::DigitLoop::Tens, bound, step}; }
+// From the fast counter, by lesson and row.
+constexpr Draws bigNumberRows[lessons] = {
+    {{{26, 40, 10}, {15, 30, 10}, {3, 20, 10}, {11, 30, 10}, {19, 40, 10}}},
+    {{{26, 280, 110}, {15, 340, 150}, {3, 280, 100}, {11, 90, 130}, {19, 350, 120}}},
+    {{{26, 90, 10}, {15, 90, 10}, {3, 90, 10}, {11, 90, 10}, {19, 90, 10}}},
+    {{{230, 111, 164}, {120, 90, 250}, {310, 200, 116}, {111, 340, 360}, {410, 310, 324}}},
+    {{{200, 90, 10}, {235, 500, 143}, {30, 90, 50}, {311, 460, 120}, {80, 90, 10}}},
+};
+
+// From the slow counter, by lesson and row.
+constexpr Draws factorRows[lessons] = {
+    {fixed(2), fixed(3), fixed(4), fixed(3), fixed(2)},
+    {fixed(3), fixed(2), fixed(3), fixed(4), fixed(2)},
+    {{{0, 8, 2}, {2, 8, 2}, {5, 8, 2}, {0, 7, 3}, {3, 8, 2}}},
+    {{{0, 8, 2}, {0, 7, 2}, {2, 8, 2}, {7, 8, 2}, {3, 8, 2}}},
+    {{{0, 8, 2}, {0, 7, 2}, {5, 8, 2}, {1, 7, 3}, {2, 8, 2}}},
+};
+
+int known(int k) { return k >= 0 && k < lessons ? k : 0; }
 
 } // namespace
 
-Row drawnBigNumbers(int k, long long f)
-{
-    switch (k) {
-    case 1: return {mod(f + 26, 280) + 110, mod(f + 15, 340) + 150, mod(f + 3, 280) + 100, mod(f + 11, 90) + 130,
-                    mod(f + 19, 350) + 120};
-    case 2: return {mod(f + 26, 90) + 10, mod(f + 15, 90) + 10, mod(f + 3, 90) + 10, mod(f + 11, 90) + 10,
-                    mod(f + 19, 90) + 10};
-    case 3: return {mod(f + 230, 111) + 164, mod(f + 120, 90) + 250, mod(f + 310, 200) + 116,
-                    mod(f + 111, 340) + 360, mod(f + 410, 310) + 324};
-    case 4: return {mod(f + 200, 90) + 10, mod(f + 235, 500) + 143, mod(f + 30, 90) + 50, mod(f + 311, 460) + 120,
-                    mod(f + 80, 90) + 10};
-    default: return {mod(f + 26, 40) + 10, mod(f + 15, 30) + 10, mod(f + 3, 20) + 10, mod(f + 11, 30) + 10,
-                     mod(f + 19, 40) + 10};
-    }
-}
+Row drawnBigNumbers(int k, long long f) { return drill::drawRow(bigNumberRows[known(k)], f); }
 
-Row oneDigitFactors(int k, long long s)
-{
-    switch (k) {
-    case 1: return {3, 2, 3, 4, 2};
-    case 2: return {mod(s, 8) + 2, mod(s + 2, 8) + 2, mod(s + 5, 8) + 2, mod(s, 7) + 3, mod(s + 3, 8) + 2};
-    case 3: return {mod(s, 8) + 2, mod(s, 7) + 2, mod(s + 2, 8) + 2, mod(s + 7, 8) + 2, mod(s + 3, 8) + 2};
-    case 4: return {mod(s, 8) + 2, mod(s, 7) + 2, mod(s + 5, 8) + 2, mod(s + 1, 7) + 3, mod(s + 2, 8) + 2};
-    default: return {2, 3, 4, 3, 2};
-    }
-}
+Row oneDigitFactors(int k, long long s) { return drill::drawRow(factorRows[known(k)], s); }
 
 std::optional<Loops> unitsLoops(int k)
 {
-    switch (k) {
-    case 0: return Loops{units(4, 2), units(3, 2), units(2, 2), units(3, 3), units(4, 3)};
-    // Row 2 goes on while the units digit is at least 3, so 6 and 9 end at 0.
-    case 1: return Loops{units(3, 2), units(4, 2), drill::DigitLoop{drill::DigitLoop::Units, 3, 3, 3},
-                         units(2, 3), units(4, 3)};
-    default: return std::nullopt;
-    }
+    if (k < 0 || k >= drill::noCarryLessons)
+        return std::nullopt;
+    return drill::noCarryUnits[k];
 }
 
 std::optional<Loops> tensLoops(int k)
 {
     if (k != 1)
         return std::nullopt;
-    return Loops{tens(40, 20), tens(50, 30), tens(40, 30), tens(30, 20), tens(40, 20)};
+    return drill::noCarryTens;
 }
 
 Problems problemSet(int k, long long fast, long long slow)

@@ -22,24 +22,16 @@ Ctl factor(int index, int left, int top, int width, int height, bool bold = true
 {
     return problemrows::factor(index, left, top, width, height, index >= 3 && index <= 7 ? "10" : "", bold);
 }
-Ctl answerBox(int r, int left, int top, int width, int height)
-{
-    return problemrows::answerBox(r, left, top, width, height, darkGreen);
-}
-Ctl rule(int index, int top) { return problemrows::rule(index, 2880, 8760, top); }
-Ctl pushButton(const char *name, int left, int top, int width, int height, const char *caption, double points)
-{
-    return rows::button(name, left, top, width, height, caption, green, arial(points, true));
-}
 
 } // namespace
 
 PowersDrill::PowersDrill()
-    : Form({.name = "frmdarb1",
-            .caption = "الضرب في عشرة و مئة  وألف",
-            .back = darkGreen,
-            .width = 11880,
-            .height = 8490})
+    : Window({.name = "frmdarb1",
+              .caption = "الضرب في عشرة و مئة  وألف",
+              .back = darkGreen,
+              .width = 11880,
+              .height = 8490},
+             {.buttons = green, .ruleLeft = 2880, .ruleRight = 8760})
 {
     build({
         {.kind = Kind::Shape, .name = "Shape1", .left = 2760, .top = 1920, .width = 6135, .height = 3735,
@@ -54,23 +46,23 @@ PowersDrill::PowersDrill()
 
         // first factor, "x", second factor, "=", answer, key, wrong and right marks
         factor(0, 7680, 2040, 1155, 435), times(0, 7200, 2040, 450, 660), factor(5, 6120, 2040, 1335, 435),
-        equals(5, 5640, 1980), answerBox(0, 4200, 2040, 1455, 525), keyLabel(10, 2790, 2040, 1395, 480),
+        equals(5, 5640, 1980), answerBox(0, 4200, 2040), keyLabel(10, 2790, 2040, 1395, 480),
         rows::wrongMark(0, 2280, 2040), rows::rightMark(5, 2280, 2040),
 
         factor(1, 7560, 2880, 1335, 435), times(1, 7200, 2880), factor(6, 6120, 2880, 1335, 435),
-        equals(6, 5640, 2760), answerBox(1, 4200, 2760, 1455, 525), keyLabel(11, 2940, 2760, 1335, 495),
+        equals(6, 5640, 2760), answerBox(1, 4200, 2760), keyLabel(11, 2940, 2760, 1335, 495),
         rows::wrongMark(1, 2280, 2760), rows::rightMark(6, 2280, 2700),
 
         factor(2, 7560, 3600, 1335, 435), times(2, 7200, 3600), factor(7, 6120, 3540, 1335, 435),
-        equals(7, 5640, 3480), answerBox(2, 4200, 3480, 1455, 570), keyLabel(12, 2880, 3480, 1335, 555),
+        equals(7, 5640, 3480), answerBox(2, 4200, 3480, 570), keyLabel(12, 2880, 3480, 1335, 555),
         rows::wrongMark(2, 2280, 3600), rows::rightMark(7, 2280, 3540),
 
         factor(3, 7560, 4320, 1335, 435, false), times(3, 7200, 4320), factor(8, 6120, 4320, 1335, 555),
-        equals(8, 5640, 4200), answerBox(3, 4200, 4200, 1455, 570), keyLabel(13, 2760, 4200, 1455, 495),
+        equals(8, 5640, 4200), answerBox(3, 4200, 4200, 570), keyLabel(13, 2760, 4200, 1455, 495),
         rows::wrongMark(3, 2280, 4260), rows::rightMark(8, 2280, 4260),
 
         factor(4, 7560, 5040, 1215, 495), times(4, 7200, 5040), factor(9, 6120, 5040, 1335, 435),
-        equals(9, 5640, 4920), answerBox(4, 4200, 4920, 1455, 525), keyLabel(14, 2760, 4920, 1455, 495),
+        equals(9, 5640, 4920), answerBox(4, 4200, 4920), keyLabel(14, 2760, 4920, 1455, 495),
         rows::wrongMark(4, 2280, 5040), rows::rightMark(9, 2280, 5040),
 
         pushButton("Command10", 9000, 1260, 2775, 555, "طباعة الصفحة", 18),
@@ -121,16 +113,7 @@ PowersDrill::PowersDrill()
     setTabOrder({"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Frame1", "Command6", "Command1",
                  "Command7", "Command2", "Command10", "Command3"});
 
-    m_drill.bind(problemrows::setup(powers::fastCounter, powers::slowCounter, true));
-    // An answer box gives back the window's colour as it is now.
-    m_pad.bind({.mode = drill::PadMode::Prepend, .boxes = {"Text1"}, .normalColour = [this] { return backColor(); }});
-
-    on(Event::Click, "Command1", [this](int) { newProblems(); });
-    on(Event::Click, "Option1", [this](int k) { chooseLesson(k); });
-    on(Event::Click, "Command4", [this](int) { m_rows.clearMarks(); });
-    on(Event::Click, "Command6", [this](int) { m_rows.grade(); });
-    on(Event::Click, "Command3", [this](int) { m_drill.clearScores(true); });
-    on(Event::Click, "Command10", [this](int) { m_rows.printPage(); });
+    bindActions(powers::fastCounter, powers::slowCounter, true);
 }
 
 void PowersDrill::opening()

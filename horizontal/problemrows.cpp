@@ -1,6 +1,7 @@
 #include "horizontal/problemrows.h"
 
 #include "app/numtext.h"
+#include "drill/rows.h"
 
 using namespace ui;
 
@@ -22,29 +23,6 @@ Ctl keyLabel(int index, int left, int top, int width, int height, const char *ca
 {
     return {.kind = Kind::Label, .name = "Label1", .index = index, .left = left, .top = top, .width = width,
             .height = height, .caption = caption, .fore = white, .font = arial(20.25, true), .align = Align::Center, .visible = false};
-}
-
-Ctl answerBox(int r, int left, int top, int width, int height, unsigned back)
-{
-    return {.kind = Kind::Text, .name = "Text1", .index = r, .left = left, .top = top, .width = width,
-            .height = height, .fore = yellow, .back = back, .font = arial(20.25, true), .align = Align::Center,
-            .maxLength = 6};
-}
-
-Ctl rule(int index, int left, int right, int top)
-{
-    return {.kind = Kind::Line, .name = "Line1", .index = index, .left = left, .top = top, .width = right,
-            .height = top, .fore = white};
-}
-
-drill::Setup setup(drill::CounterRule fast, drill::CounterRule slow, bool backBringsMenu)
-{
-    return {.fast = fast,
-            .slow = slow,
-            .key = {10, 11, 12, 13, 14},
-            .marks = {{0, 5}, {1, 6}, {2, 7}, {3, 8}, {4, 9}},
-            .back = "Command2",
-            .backBringsMenu = backBringsMenu};
 }
 
 void Rows::setBigNumbers(const Numbers &big)
@@ -107,6 +85,44 @@ void Rows::printPage()
                 m_form.setBackColor(screen);
             },
     });
+}
+
+void Window::bindActions(drill::CounterRule fast, drill::CounterRule slow, bool backBringsMenu)
+{
+    m_drill.bind({.fast = fast,
+                  .slow = slow,
+                  .key = {10, 11, 12, 13, 14},
+                  .marks = {{0, 5}, {1, 6}, {2, 7}, {3, 8}, {4, 9}},
+                  .back = "Command2",
+                  .backBringsMenu = backBringsMenu});
+    // An answer box gives back the window's colour as it is now.
+    m_pad.bind({.mode = drill::PadMode::Prepend, .boxes = {"Text1"}, .normalColour = [this] { return backColor(); }});
+
+    on(Event::Click, "Command1", [this](int) { newProblems(); });
+    on(Event::Click, "Option1", [this](int k) { chooseLesson(k); });
+    on(Event::Click, "Command4", [this](int) { m_rows.clearMarks(); });
+    on(Event::Click, "Command6", [this](int) { m_rows.grade(); });
+    on(Event::Click, "Command3", [this](int) { m_drill.clearScores(true); });
+    on(Event::Click, "Command10", [this](int) { m_rows.printPage(); });
+}
+
+Ctl Window::answerBox(int r, int left, int top, int height) const
+{
+    return {.kind = Kind::Text, .name = "Text1", .index = r, .left = left, .top = top, .width = 1455,
+            .height = height, .fore = yellow, .back = m_page, .font = arial(20.25, true), .align = Align::Center,
+            .maxLength = 6};
+}
+
+Ctl Window::rule(int index, int top) const
+{
+    return {.kind = Kind::Line, .name = "Line1", .index = index, .left = m_look.ruleLeft, .top = top,
+            .width = m_look.ruleRight, .height = top, .fore = white};
+}
+
+Ctl Window::pushButton(const char *name, int left, int top, int width, int height, const char *caption,
+                       double points) const
+{
+    return drill::rows::button(name, left, top, width, height, caption, m_look.buttons, arial(points, true));
 }
 
 } // namespace problemrows

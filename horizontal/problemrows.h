@@ -2,6 +2,7 @@
 
 #include "app/form.h"
 #include "drill/drill.h"
+#include "drill/pad.h"
 
 #include <array>
 
@@ -24,12 +25,6 @@ constexpr int factorLabel[rows] = {5, 6, 7, 3, 4};
 ui::Ctl factor(int index, int left, int top, int width, int height, const char *caption = "", bool bold = true);
 // Label1(10 + r): the key, hidden until a grading.
 ui::Ctl keyLabel(int index, int left, int top, int width, int height, const char *caption = "");
-// Text1(r): yellow on the window's colour, six characters at most.
-ui::Ctl answerBox(int r, int left, int top, int width, int height, unsigned back);
-// Line1(index): a white rule between two rows.
-ui::Ctl rule(int index, int left, int right, int top);
-// The template's binding for five rows: key Label1(10..14), marks by row.
-drill::Setup setup(drill::CounterRule fast, drill::CounterRule slow, bool backBringsMenu);
 
 // The window's actions over its five rows.
 class Rows
@@ -55,6 +50,46 @@ private:
 
     ui::Form &m_form;
     drill::Drill &m_drill;
+};
+
+// What sets one of the two windows apart in the rows it shares, besides
+// its colour, which the answer boxes take.
+struct Look {
+    unsigned buttons;
+    int ruleLeft, ruleRight;
+};
+
+// A window of five problem rows: the drill template, a digit pad that puts
+// each digit in front, and the same actions on the same buttons. The window
+// builds its controls, binds, and draws its own problems.
+class Window : public ui::Form
+{
+protected:
+    Window(const ui::WindowProperties &props, const Look &look) : Form(props), m_page(props.back), m_look(look) {}
+
+    // After build(): counters, back and exit, the pad, and new problems
+    // (Command1), a lesson (Option1), clear marks (Command4), grade
+    // (Command6), clear scores (Command3) and print (Command10).
+    void bindActions(drill::CounterRule fast, drill::CounterRule slow, bool backBringsMenu);
+
+    virtual void newProblems() = 0;
+    virtual void chooseLesson(int k) = 0;
+
+    // Text1(r): yellow on the window's colour, 1455 wide, six characters at most.
+    ui::Ctl answerBox(int r, int left, int top, int height = 525) const;
+    // Line1(index): a white rule between two rows.
+    ui::Ctl rule(int index, int top) const;
+    // A bold push button in the window's button colour.
+    ui::Ctl pushButton(const char *name, int left, int top, int width, int height, const char *caption,
+                       double points) const;
+
+    drill::Drill m_drill{*this};
+    drill::DigitPad m_pad{*this};
+    Rows m_rows{*this, m_drill};
+
+private:
+    unsigned m_page;
+    Look m_look;
 };
 
 } // namespace problemrows

@@ -82,7 +82,7 @@ OrchardExercise::OrchardExercise()
         {.kind = Kind::Label, .name = "Label3", .index = 2, .left = 8880, .top = 2280, .width = 2835,
          .height = 375, .caption = "عدد الثمرات في البستان هو", .fore = white, .font = question,
          .align = Align::Right, .ltr = true},
-        // Stored but kept hidden: it would sit on the third question and nothing reads it.
+        // Built but kept hidden: it would sit on the third question and nothing reads it.
         {.kind = Kind::Label, .name = "Label10", .index = 0, .left = 9480, .top = 2280, .width = 2175,
          .height = 375, .caption = "0", .fore = 0xFFFF00, .font = sign, .align = Align::Center,
          .visible = false},
@@ -153,14 +153,11 @@ void OrchardExercise::opening()
 
 TextBox *OrchardExercise::answerBox(int box) const { return ui::Form::box(boxName(box)); }
 
-QString OrchardExercise::keyOf(int box) const
+orchard::AnswerKey OrchardExercise::heldKey() const
 {
-    switch (orchard::answerOf(box)) {
-    case orchard::Answer::Trees: return label("Label1", keyTrees)->caption();
-    case orchard::Answer::Fruits: return label("Label1", keyFruits)->caption();
-    case orchard::Answer::Product: break;
-    }
-    return label("Label1", keyProduct)->caption();
+    return {.trees = label("Label1", keyTrees)->caption(),
+            .fruits = label("Label1", keyFruits)->caption(),
+            .product = label("Label1", keyProduct)->caption()};
 }
 
 void OrchardExercise::tickCounter(int counter)
@@ -199,7 +196,8 @@ void OrchardExercise::confirm()
 
 void OrchardExercise::checkTyped(int box)
 {
-    if (!orchard::isRight(answerBox(box)->text(), keyOf(box)))
+    const orchard::AnswerKey key = heldKey();
+    if (!orchard::isRight(answerBox(box)->text(), orchard::keyFor(key, box)))
         return;
     if (const auto next = orchard::nextBox(box))
         answerBox(*next)->setFocus();
@@ -214,7 +212,8 @@ void OrchardExercise::leaving(int box)
     if (m_takingFocusBack)
         return;
     TextBox *t = answerBox(box);
-    if (!orchard::eraseOnLeaving(t->text(), keyOf(box)))
+    const orchard::AnswerKey key = heldKey();
+    if (!orchard::eraseOnLeaving(t->text(), orchard::keyFor(key, box)))
         return;
     m_takingFocusBack = true;
     t->clear();

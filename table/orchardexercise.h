@@ -2,6 +2,7 @@
 
 #include "app/form.h"
 #include "table/orchard.h"
+#include "table/orchardrules.h"
 
 #include <QtGlobal>
 
@@ -25,7 +26,8 @@ private:
     void leaving(int box);
 
     ui::TextBox *answerBox(int box) const;
-    QString keyOf(int box) const;
+    // The answer key as the hidden labels hold it.
+    orchard::AnswerKey heldKey() const;
 
     Orchard m_orchard;
     qint16 m_treesMinusOne = 0;

@@ -41,8 +41,7 @@ OrchardLesson::OrchardLesson()
             .back = windowBack,
             .width = 11880,
             .height = 8490,
-            .sizable = true,
-            .icon = true})
+            .sizable = true})
 {
     m_orchard.build(*this, {
         {.kind = Kind::Picture, .name = "Image5", .left = 600, .top = 5520, .width = 3930, .height = 945,

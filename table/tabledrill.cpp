@@ -90,8 +90,7 @@ TableDrill::TableDrill()
             .width = 11880,
             .height = 8490,
             .fore = white,
-            .font = arial(14.25, true),
-            .icon = true})
+            .font = arial(14.25, true)})
 {
     layOut();
     std::vector<int> key;

@@ -6,24 +6,20 @@ namespace tablerules {
 
 namespace {
 
-// Counters are whole and never negative; a caption that is neither still
-// gives a row its number in range.
-int wrap(double x, int modulus)
-{
-    const long long r = numtext::roundHalfEven(x) % modulus;
-    return int(r < 0 ? r + modulus : r);
-}
+// Counters are whole and never negative; a caption that is neither is
+// rounded with the row added, and still gives a row its number in range.
+long long whole(double x) { return numtext::roundHalfEven(x); }
 
 } // namespace
 
 int secondFactor(double fast, int row)
 {
-    return wrap(fast + row + 1, 10) + 1;
+    return int(drill::Draw{0, 10, 1}.of(whole(fast + row + 1)));
 }
 
 int mixedFirstFactor(double slow, int row, int tablesUpTo)
 {
-    return wrap(slow + row, tablesUpTo) + 1;
+    return int(drill::Draw{0, tablesUpTo, 1}.of(whole(slow + row)));
 }
 
 } // namespace tablerules

@@ -23,7 +23,7 @@ constexpr int frameWidth[5] = {1695, 1695, 1695, 1695, 1815};
 constexpr int frameHeight = 3615;
 
 // The ten lines, as a block, stand as far from the frame's top as from its
-// bottom: as laid out the last one would hang past the frame.
+// bottom: from the band's top the last one would hang past the frame.
 constexpr int blockLift = (lineStep * 9 + lineHeight - frameHeight) / 2;
 constexpr int lineTop(int band, int b) { return bandTop[band] + lineStep * (b - 1) - blockLift; }
 

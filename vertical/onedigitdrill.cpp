@@ -200,7 +200,7 @@ OneDigitDrill::OneDigitDrill()
     on(Event::Click, "Command10", [this](int) { printPage(); });
     on(Event::Change, "Text2", [this](int i) { boxChanged(i); });
 
-    // The stored set, in lesson 0's layout; the window runs no action at opening.
+    // The opening set, in lesson 0's layout; the window runs no action at opening.
     writeSet(onedigit::openingSet(), 0);
 }
 

@@ -6,24 +6,10 @@ namespace onedigit {
 
 namespace {
 
-// ((counter + add) mod modulus) + base. A fixed number is mod 1.
-struct Formula {
-    int add;
-    int modulus;
-    int base;
-    long long of(long long counter) const
-    {
-        const long long r = (counter + add) % modulus;
-        return (r < 0 ? r + modulus : r) + base;
-    }
-};
-
-using Row = std::array<Formula, problems>;
-
-constexpr Row fixed(int a, int b, int c, int d, int e, int f)
-{
-    return {{{0, 1, a}, {0, 1, b}, {0, 1, c}, {0, 1, d}, {0, 1, e}, {0, 1, f}}};
-}
+using drill::Draw;
+using drill::DigitLoop;
+using drill::fixed;
+using Row = std::array<Draw, problems>;
 
 // From the fast counter, problems 1 to 6.
 constexpr Row multiplicandRows[lessons] = {
@@ -36,27 +22,19 @@ constexpr Row multiplicandRows[lessons] = {
 
 // From the slow counter, problems 1 to 6.
 constexpr Row multiplierRows[lessons] = {
-    fixed(2, 3, 4, 3, 2, 4),
-    fixed(3, 2, 3, 4, 2, 4),
+    {fixed(2), fixed(3), fixed(4), fixed(3), fixed(2), fixed(4)},
+    {fixed(3), fixed(2), fixed(3), fixed(4), fixed(2), fixed(4)},
     {{{0, 8, 2}, {2, 8, 2}, {5, 8, 2}, {0, 7, 3}, {3, 8, 2}, {1, 8, 2}}},
     {{{0, 8, 2}, {0, 7, 2}, {2, 8, 2}, {7, 8, 2}, {3, 8, 2}, {4, 8, 2}}},
     {{{0, 8, 2}, {0, 7, 2}, {5, 8, 2}, {1, 7, 3}, {2, 8, 2}, {4, 8, 2}}},
 };
 
-using drill::DigitLoop;
-
-// Problems 1 to 5 share the horizontal drill's rows 0 to 4, problem 3's
-// repeat test included; problem 6 is this window's own.
-const DigitLoop unitsLoops[2][problems] = {
-    {{DigitLoop::Units, 4, 2}, {DigitLoop::Units, 3, 2}, {DigitLoop::Units, 2, 2}, {DigitLoop::Units, 3, 3},
-     {DigitLoop::Units, 4, 3}, {DigitLoop::Units, 2, 2}},
-    {{DigitLoop::Units, 3, 2}, {DigitLoop::Units, 4, 2}, {DigitLoop::Units, 3, 3, 3}, {DigitLoop::Units, 2, 3},
-     {DigitLoop::Units, 4, 3}, {DigitLoop::Units, 2, 2}},
-};
-const DigitLoop tensLoops[problems] = {
-    {DigitLoop::Tens, 40, 20}, {DigitLoop::Tens, 50, 30}, {DigitLoop::Tens, 40, 30},
-    {DigitLoop::Tens, 30, 20}, {DigitLoop::Tens, 40, 20}, {DigitLoop::Tens, 30, 20},
-};
+// Problems 1 to 5 run the loops the horizontal drill runs on its rows;
+// problem 6's are this window's own, the same in both lessons.
+constexpr int ownProblem = drill::noCarryProblems;
+static_assert(ownProblem == problems - 1);
+constexpr DigitLoop ownUnits{DigitLoop::Units, 2, 2};
+constexpr DigitLoop ownTens{DigitLoop::Tens, 30, 20};
 
 int known(int lesson) { return lesson >= 0 && lesson < lessons ? lesson : 0; }
 
@@ -69,29 +47,26 @@ Set openingSet()
 
 std::array<long long, problems> drawnMultiplicands(int lesson, long long f)
 {
-    std::array<long long, problems> out{};
-    for (int p = 0; p < problems; ++p)
-        out[size_t(p)] = multiplicandRows[known(lesson)][size_t(p)].of(f);
-    return out;
+    return drill::drawRow(multiplicandRows[known(lesson)], f);
 }
 
 std::array<long long, problems> multipliers(int lesson, long long s)
 {
-    std::array<long long, problems> out{};
-    for (int p = 0; p < problems; ++p)
-        out[size_t(p)] = multiplierRows[known(lesson)][size_t(p)].of(s);
-    return out;
+    return drill::drawRow(multiplierRows[known(lesson)], s);
 }
 
 std::vector<DigitLoop> loopsOf(int lesson, int problem)
 {
     if (problem < 0 || problem >= problems)
         return {};
-    switch (known(lesson)) {
-    case 0: return {unitsLoops[0][problem]};
-    case 1: return {unitsLoops[1][problem], tensLoops[problem]};
-    default: return {};
-    }
+    const int k = known(lesson);
+    if (k >= drill::noCarryLessons)
+        return {};
+    const bool own = problem == ownProblem;
+    std::vector<DigitLoop> loops{own ? ownUnits : drill::noCarryUnits[k][size_t(problem)]};
+    if (k == 1)
+        loops.push_back(own ? ownTens : drill::noCarryTens[size_t(problem)]);
+    return loops;
 }
 
 Set problemSet(int lesson, long long f, long long s)

@@ -209,7 +209,7 @@ TwoDigitDrill::TwoDigitDrill()
     on(Event::Click, "Command3", [this](int) { m_drill.clearScores(); });
     on(Event::Click, "Command10", [this](int) { printPage(); });
 
-    // The stored opening state: lesson 0's layout of the opening set.
+    // The opening state: lesson 0's layout of the opening set.
     showSet(0, openingSet);
 }
 

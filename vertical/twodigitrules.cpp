@@ -6,11 +6,7 @@ namespace twodigit {
 
 namespace {
 
-// factor = ((counter + a) mod m) + b
-struct Draw {
-    int a, m, b;
-    long long from(long long counter) const { return ((counter + a) % m + m) % m + b; }
-};
+using drill::Draw;
 
 // By lesson, then problem.
 constexpr Draw multiplicands[lessons][problems] = {
@@ -47,7 +43,7 @@ Set draw(int lesson, long long fast, long long slow)
         lesson = 0;
     Set set;
     for (int p = 0; p < problems; ++p)
-        set[size_t(p)] = {multiplicands[lesson][p].from(fast), multipliers[lesson][p].from(slow)};
+        set[size_t(p)] = {multiplicands[lesson][p].of(fast), multipliers[lesson][p].of(slow)};
     return set;
 }
 

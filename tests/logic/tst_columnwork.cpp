@@ -1,5 +1,6 @@
 #include "app/numtext.h"
 #include "vertical/columnwork.h"
+#include "tests/logic/separatorguard.h"
 
 #include <QTest>
 
@@ -69,10 +70,9 @@ private slots:
 
     void userSeparator()
     {
-        numtext::setDecimalSeparator(u',');
+        const SeparatorGuard comma(u',');
         QCOMPARE(columnwork::normalised(QStringLiteral("3,5")), QStringLiteral("4"));
         QCOMPARE(columnwork::normalised(QStringLiteral("3.5")), QString());
-        numtext::setDecimalSeparator(u'.');
     }
 
     void work_data()

@@ -1,5 +1,6 @@
 #include "app/numtext.h"
 #include "drill/rules.h"
+#include "tests/logic/separatorguard.h"
 
 #include <QTest>
 
@@ -45,6 +46,31 @@ private slots:
             QVERIFY(nextCount({1, 85}, x) >= 0 && nextCount({1, 85}, x) < 85);
     }
 
+    // A number drawn from a counter stays in base .. base + modulus - 1.
+    void draws_data()
+    {
+        QTest::addColumn<int>("add");
+        QTest::addColumn<int>("modulus");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QList<long long>>("counters");
+        QTest::addColumn<QList<long long>>("drawn");
+        QTest::newRow("offset, then wraps") << 26 << 40 << 10 << QList<long long>{0, 13, 14, 53} << QList<long long>{36, 49, 10, 49};
+        QTest::newRow("negative counter") << 0 << 8 << 2 << QList<long long>{-1, -8, -17} << QList<long long>{9, 2, 9};
+        QTest::newRow("fixed") << 0 << 1 << 4 << QList<long long>{0, 7, -3} << QList<long long>{4, 4, 4};
+    }
+    void draws()
+    {
+        QFETCH(int, add);
+        QFETCH(int, modulus);
+        QFETCH(int, base);
+        QFETCH(QList<long long>, counters);
+        QFETCH(QList<long long>, drawn);
+        QList<long long> got;
+        for (long long c : counters)
+            got << Draw{add, modulus, base}.of(c);
+        QCOMPARE(got, drawn);
+    }
+
     void answerAgainstKey_data()
     {
         QTest::addColumn<QString>("answer");
@@ -73,10 +99,9 @@ private slots:
         QCOMPARE(countText(35), QStringLiteral("35"));
         QCOMPARE(countText(7.5), QStringLiteral("7.5"));
         QCOMPARE(countText(0.5), QStringLiteral("0.5"));
-        numtext::setDecimalSeparator(u',');
+        const SeparatorGuard comma(u',');
         QCOMPARE(countText(7.5), QStringLiteral("7,5"));
         QCOMPARE(numtext::value(countText(7.5)) + 0.5, 8.0);   // reads back
-        numtext::setDecimalSeparator(u'.');
     }
 
     // shown: how many stars from 0 up already show.
@@ -209,6 +234,11 @@ private slots:
         QTest::newRow("arabic letter") << QString::fromUtf8("ب") << "";
         QTest::newRow("arabic-indic digit") << QString::fromUtf8("٣") << "";
         QTest::newRow("empty") << "" << "";
+        // Pasted whole: only a lone digit stays.
+        QTest::newRow("two digits") << "42" << "";
+        QTest::newRow("digit and blank") << " 7" << "";
+        QTest::newRow("signed digit") << "+5" << "";
+        QTest::newRow("exponent") << "1e3" << "";
     }
     void typingKeepsADigit()
     {

@@ -3,6 +3,7 @@
 
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace horizontalrules;
 
@@ -30,6 +31,22 @@ QStringList shown(const Problems &p)
 }
 
 QList<long long> list(const Row &row) { return QList<long long>(row.begin(), row.end()); }
+
+// The values a factor takes, as "least..most (how many)" and as a list.
+QString spread(const QSet<long long> &values)
+{
+    const auto [least, most] = std::minmax_element(values.begin(), values.end());
+    return QStringLiteral("%1..%2 (%3)").arg(*least).arg(*most).arg(values.size());
+}
+QString listed(const QSet<long long> &values)
+{
+    QList<long long> sorted(values.begin(), values.end());
+    std::sort(sorted.begin(), sorted.end());
+    QStringList out;
+    for (long long v : sorted)
+        out << QString::number(v);
+    return out.join(u' ');
+}
 
 } // namespace
 
@@ -205,6 +222,55 @@ private slots:
         QList<long long> sorted(seen.begin(), seen.end());
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(sorted, values);
+    }
+
+    // Over both counters' whole cycles, each row's big number as drawn
+    // (before any loop) and its one-digit factor.
+    void rangesOverTheCycles_data()
+    {
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<QString>("factors");
+        QTest::newRow("0, row 0") << 0 << 0 << "11..46 (8)" << "2";
+        QTest::newRow("0, row 1") << 0 << 1 << "10..35 (6)" << "3";
+        QTest::newRow("0, row 2") << 0 << 2 << "13..28 (4)" << "4";
+        QTest::newRow("0, row 3") << 0 << 3 << "11..36 (6)" << "3";
+        QTest::newRow("0, row 4") << 0 << 4 << "14..49 (8)" << "2";
+        QTest::newRow("1, row 0") << 1 << 0 << "136..381 (8)" << "3";
+        QTest::newRow("1, row 1") << 1 << 1 << "165..480 (16)" << "2";
+        QTest::newRow("1, row 2") << 1 << 2 << "103..348 (8)" << "3";
+        QTest::newRow("1, row 3") << 1 << 3 << "131..216 (16)" << "4";
+        QTest::newRow("1, row 4") << 1 << 4 << "139..454 (10)" << "2";
+        QTest::newRow("2, row 0") << 2 << 0 << "11..96 (16)" << "3 5 7 9";
+        QTest::newRow("2, row 1") << 2 << 1 << "10..95 (16)" << "3 5 7 9";
+        QTest::newRow("2, row 2") << 2 << 2 << "13..98 (16)" << "2 4 6 8";
+        QTest::newRow("2, row 3") << 2 << 3 << "11..96 (16)" << "3 4 5 6 7 8 9";
+        QTest::newRow("2, row 4") << 2 << 4 << "14..99 (16)" << "2 4 6 8";
+        QTest::newRow("3, row 0") << 3 << 0 << "166..271 (16)" << "3 5 7 9";
+        QTest::newRow("3, row 1") << 3 << 1 << "250..330 (16)" << "2 3 4 5 6 7 8";
+        QTest::newRow("3, row 2") << 3 << 2 << "116..306 (16)" << "3 5 7 9";
+        QTest::newRow("3, row 3") << 3 << 3 << "376..681 (16)" << "2 4 6 8";
+        QTest::newRow("3, row 4") << 3 << 4 << "324..604 (16)" << "2 4 6 8";
+        QTest::newRow("4, row 0") << 4 << 0 << "10..95 (16)" << "3 5 7 9";
+        QTest::newRow("4, row 1") << 4 << 1 << "158..623 (16)" << "2 3 4 5 6 7 8";
+        QTest::newRow("4, row 2") << 4 << 2 << "50..130 (16)" << "2 4 6 8";
+        QTest::newRow("4, row 3") << 4 << 3 << "146..571 (16)" << "3 4 5 6 7 8 9";
+        QTest::newRow("4, row 4") << 4 << 4 << "10..95 (16)" << "3 5 7 9";
+    }
+    void rangesOverTheCycles()
+    {
+        QFETCH(int, lesson);
+        QFETCH(int, row);
+        QFETCH(QString, drawn);
+        QFETCH(QString, factors);
+        QSet<long long> big, factor;
+        for (long long f : m_fast)
+            big.insert(drawnBigNumbers(lesson, f)[size_t(row)]);
+        for (long long s : m_slow)
+            factor.insert(oneDigitFactors(lesson, s)[size_t(row)]);
+        QCOMPARE(spread(big), drawn);
+        QCOMPARE(listed(factor), factors);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "app/numtext.h"
+#include "tests/logic/separatorguard.h"
 
 #include <QTest>
 
@@ -75,12 +76,11 @@ private slots:
 
     void userSeparator()
     {
-        numtext::setDecimalSeparator(u',');
+        const SeparatorGuard comma(u',');
         QCOMPARE(numtext::text(2.5), QStringLiteral("2,5"));
         QCOMPARE(numtext::value(QStringLiteral("2,5")), 2.5);
         QCOMPARE(numtext::value(QStringLiteral("2.5")), 2.5);
         QCOMPARE(numtext::text(12.0), QStringLiteral("12"));
-        numtext::setDecimalSeparator(u'.');
     }
 
     void roundHalfEven_data()

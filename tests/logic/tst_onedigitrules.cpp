@@ -1,7 +1,9 @@
 #include "app/numtext.h"
 #include "vertical/onedigitrules.h"
 
+#include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace onedigit;
 
@@ -20,6 +22,22 @@ QList<long long> reachable(const drill::CounterRule &rule, const QString &openin
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+// The values a factor takes, as "least..most (how many)" and as a list.
+QString spread(const QSet<long long> &values)
+{
+    const auto [least, most] = std::minmax_element(values.begin(), values.end());
+    return QStringLiteral("%1..%2 (%3)").arg(*least).arg(*most).arg(values.size());
+}
+QString listed(const QSet<long long> &values)
+{
+    QList<long long> sorted(values.begin(), values.end());
+    std::sort(sorted.begin(), sorted.end());
+    QStringList out;
+    for (long long v : sorted)
+        out << QString::number(v);
+    return out.join(u' ');
 }
 
 int digitsOf(long long n) { return int(numtext::text(n).size()); }
@@ -74,11 +92,22 @@ private slots:
         QTest::addColumn<Set>("expected");
         QTest::newRow("lesson 0, fast 0") << 0 << 0 << 7
                                           << set({{34, 2}, {23, 3}, {11, 4}, {21, 3}, {23, 2}, {12, 4}});
+        // Fast 16, just past problem 3's wrap: the drawn 18 and 15 come down
+        // by their own steps, 3 and 2, to 12 and 11; 45 by 3 to 42.
+        QTest::newRow("lesson 0, fast 16") << 0 << 16 << 7
+                                           << set({{13, 2}, {11, 3}, {10, 4}, {12, 3}, {42, 2}, {11, 4}});
+        // Fast 3: units digits 9, 8, 6 and 4, which only the loops' own steps
+        // bring to 3, 2, 2 and 1.
+        QTest::newRow("lesson 0, fast 3") << 0 << 3 << 7
+                                          << set({{33, 2}, {22, 3}, {12, 4}, {21, 3}, {32, 2}, {21, 4}});
         QTest::newRow("lesson 1, fast 0") << 1 << 0 << 7
                                           << set({{132, 3}, {133, 2}, {103, 3}, {121, 4}, {133, 2}, {111, 4}});
         // 106: the repeat test "at least 3" takes it past 103 to 100.
         QTest::newRow("lesson 1, fast 3") << 1 << 3 << 7
                                           << set({{133, 3}, {134, 2}, {100, 3}, {121, 4}, {122, 2}, {112, 4}});
+        // Fast 6: 145 comes down by 3 to 142, then the tens loop takes it to 122.
+        QTest::newRow("lesson 1, fast 6") << 1 << 6 << 7
+                                          << set({{122, 3}, {141, 2}, {100, 3}, {121, 4}, {122, 2}, {111, 4}});
         QTest::newRow("lesson 2, slow 7") << 2 << 0 << 7
                                           << set({{36, 9}, {25, 3}, {13, 6}, {21, 3}, {29, 4}, {16, 2}});
         QTest::newRow("lesson 3, slow 7") << 3 << 0 << 7
@@ -197,6 +226,91 @@ private slots:
         while (got.size() < walk.size())
             got << nextBox(got.last(), shown);
         QCOMPARE(got, walk);
+    }
+
+    // Over both counters' whole cycles, each problem's multiplicand as drawn
+    // (before any loop) and its multiplier.
+    void rangesOverTheCycles_data()
+    {
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<QString>("factors");
+        QTest::newRow("0, problem 1") << 0 << 0 << "10..48 (39)" << "2";
+        QTest::newRow("0, problem 2") << 0 << 1 << "10..39 (30)" << "3";
+        QTest::newRow("0, problem 3") << 0 << 2 << "10..28 (19)" << "4";
+        QTest::newRow("0, problem 4") << 0 << 3 << "10..28 (19)" << "3";
+        QTest::newRow("0, problem 5") << 0 << 4 << "10..49 (40)" << "2";
+        QTest::newRow("0, problem 6") << 0 << 5 << "10..28 (19)" << "4";
+        QTest::newRow("1, problem 1") << 1 << 0 << "110..389 (280)" << "3";
+        QTest::newRow("1, problem 2") << 1 << 1 << "150..489 (340)" << "2";
+        QTest::newRow("1, problem 3") << 1 << 2 << "100..379 (280)" << "3";
+        QTest::newRow("1, problem 4") << 1 << 3 << "130..219 (90)" << "4";
+        QTest::newRow("1, problem 5") << 1 << 4 << "120..469 (350)" << "2";
+        QTest::newRow("1, problem 6") << 1 << 5 << "105..234 (130)" << "4";
+        QTest::newRow("2, problem 1") << 2 << 0 << "10..95 (86)" << "3 5 7 9";
+        QTest::newRow("2, problem 2") << 2 << 1 << "10..90 (81)" << "3 5 7 9";
+        QTest::newRow("2, problem 3") << 2 << 2 << "10..92 (83)" << "2 4 6 8";
+        QTest::newRow("2, problem 4") << 2 << 3 << "10..88 (79)" << "3 4 5 6 7 8 9";
+        QTest::newRow("2, problem 5") << 2 << 4 << "10..99 (90)" << "2 4 6 8";
+        QTest::newRow("2, problem 6") << 2 << 5 << "10..94 (85)" << "2 4 6 8";
+        QTest::newRow("3, problem 1") << 3 << 0 << "164..274 (111)" << "3 5 7 9";
+        QTest::newRow("3, problem 2") << 3 << 1 << "250..339 (90)" << "2 3 4 5 6 7 8";
+        QTest::newRow("3, problem 3") << 3 << 2 << "116..315 (200)" << "3 5 7 9";
+        QTest::newRow("3, problem 4") << 3 << 3 << "360..699 (340)" << "2 4 6 8";
+        QTest::newRow("3, problem 5") << 3 << 4 << "324..633 (310)" << "2 4 6 8";
+        QTest::newRow("3, problem 6") << 3 << 5 << "124..423 (300)" << "3 5 7 9";
+        QTest::newRow("4, problem 1") << 4 << 0 << "30..122 (93)" << "3 5 7 9";
+        QTest::newRow("4, problem 2") << 4 << 1 << "143..787 (562)" << "2 3 4 5 6 7 8";
+        QTest::newRow("4, problem 3") << 4 << 2 << "50..248 (199)" << "2 4 6 8";
+        QTest::newRow("4, problem 4") << 4 << 3 << "120..581 (462)" << "3 4 5 6 7 8 9";
+        QTest::newRow("4, problem 5") << 4 << 4 << "10..272 (263)" << "3 5 7 9";
+        QTest::newRow("4, problem 6") << 4 << 5 << "70..223 (154)" << "3 5 7 9";
+    }
+    void rangesOverTheCycles()
+    {
+        QFETCH(int, lesson);
+        QFETCH(int, problem);
+        QFETCH(QString, drawn);
+        QFETCH(QString, factors);
+        QSet<long long> multiplicand, multiplier;
+        for (long long f : reachable(fastCounter, "0"))
+            multiplicand.insert(drawnMultiplicands(lesson, f)[size_t(problem)]);
+        for (long long s : reachable(slowCounter, "7"))
+            multiplier.insert(multipliers(lesson, s)[size_t(problem)]);
+        QCOMPARE(spread(multiplicand), drawn);
+        QCOMPARE(listed(multiplier), factors);
+    }
+
+    // What the loops of the lessons without carrying leave of the drawn
+    // multiplicands, over the fast counter's whole cycle.
+    void afterTheLoops_data()
+    {
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("reduced");
+        QTest::newRow("0, problem 1") << 0 << 0 << "10..44 (20)";
+        QTest::newRow("0, problem 2") << 0 << 1 << "10..33 (12)";
+        QTest::newRow("0, problem 3") << 0 << 2 << "10..22 (6)";
+        QTest::newRow("0, problem 4") << 0 << 3 << "10..23 (8)";
+        QTest::newRow("0, problem 5") << 0 << 4 << "10..44 (20)";
+        QTest::newRow("0, problem 6") << 0 << 5 << "10..22 (6)";
+        QTest::newRow("1, problem 1") << 1 << 0 << "110..333 (44)";
+        QTest::newRow("1, problem 2") << 1 << 1 << "120..444 (90)";
+        QTest::newRow("1, problem 3") << 1 << 2 << "100..333 (48)";
+        QTest::newRow("1, problem 4") << 1 << 3 << "110..212 (12)";
+        QTest::newRow("1, problem 5") << 1 << 4 << "120..434 (70)";
+        QTest::newRow("1, problem 6") << 1 << 5 << "101..222 (17)";
+    }
+    void afterTheLoops()
+    {
+        QFETCH(int, lesson);
+        QFETCH(int, problem);
+        QFETCH(QString, reduced);
+        QSet<long long> seen;
+        for (long long f : reachable(fastCounter, "0"))
+            seen.insert(problemSet(lesson, f, 7)[size_t(problem)].multiplicand);
+        QCOMPARE(spread(seen), reduced);
     }
 };
 

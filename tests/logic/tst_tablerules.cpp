@@ -9,6 +9,27 @@ class tst_tablerules : public QObject
     Q_OBJECT
 
 private slots:
+    // The counters feed the generators, so their cycles set which rows come up.
+    void counters_data()
+    {
+        QTest::addColumn<bool>("fast");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("fast from its opening") << true << "0" << "1";
+        QTest::newRow("fast reaches 39") << true << "38" << "39";
+        QTest::newRow("fast wraps") << true << "39" << "0";
+        QTest::newRow("slow from its opening") << false << "7" << "8";
+        QTest::newRow("slow reaches 49") << false << "48" << "49";
+        QTest::newRow("slow wraps") << false << "49" << "0";
+    }
+    void counters()
+    {
+        QFETCH(bool, fast);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QCOMPARE(drill::tick(fast ? tablerules::fastCounter : tablerules::slowCounter, from), to);
+    }
+
     void secondFactors_data()
     {
         QTest::addColumn<double>("fast");

@@ -1,6 +1,8 @@
 #include "vertical/twodigitrules.h"
 
+#include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using namespace twodigit;
 
@@ -39,6 +41,13 @@ int digits(long long n)
         ++d;
     }
     return d;
+}
+
+// The values a factor takes, as "least..most (how many)".
+QString spread(const QSet<long long> &values)
+{
+    const auto [least, most] = std::minmax_element(values.begin(), values.end());
+    return QStringLiteral("%1..%2 (%3)").arg(*least).arg(*most).arg(values.size());
 }
 
 // Every value a counter takes from its opening value on.
@@ -101,6 +110,8 @@ private slots:
         QTest::addColumn<QString>("problems");
         QTest::addColumn<QString>("shown");
         QTest::newRow("lesson 0 at opening") << 0 << 0 << 7 << "47x18 30x22 20x35 30x41" << "333 233 333 244";
+        // Slow 57, just past the wraps of the multipliers of problems 0, 1 and 3.
+        QTest::newRow("lesson 0, slow 57") << 0 << 0 << 57 << "47x17 30x18 20x85 30x12" << "333 333 344 233";
         QTest::newRow("lesson 1 at opening") << 1 << 0 << 7 << "614x17 227x17 426x96 378x64" << "445 444 455 455";
         QTest::newRow("lesson 2 at opening") << 2 << 0 << 7 << "1384x18 1448x17 1560x16 3632x64" << "555 555 455 566";
     }
@@ -165,6 +176,42 @@ private slots:
                         if (k.second % 10 != 0)
                             QFAIL("a second partial product without its zero");
                     }
+    }
+
+    // Over both counters' whole cycles, each problem's factors as drawn,
+    // before a multiplier ending in 0 is corrected.
+    void rangesOverTheCycles_data()
+    {
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("multiplicands");
+        QTest::addColumn<QString>("multipliers");
+        QTest::newRow("0, problem 0") << 0 << 0 << "21..99 (40)" << "10..60 (51)";
+        QTest::newRow("0, problem 1") << 0 << 1 << "16..100 (43)" << "10..62 (27)";
+        QTest::newRow("0, problem 2") << 0 << 2 << "20..92 (9)" << "13..91 (40)";
+        QTest::newRow("0, problem 3") << 0 << 3 << "20..98 (40)" << "10..88 (79)";
+        QTest::newRow("1, problem 0") << 1 << 0 << "164..684 (501)" << "10..92 (83)";
+        QTest::newRow("1, problem 1") << 1 << 1 << "132..592 (461)" << "10..98 (89)";
+        QTest::newRow("1, problem 2") << 1 << 2 << "117..765 (217)" << "18..96 (40)";
+        QTest::newRow("1, problem 3") << 1 << 3 << "267..807 (181)" << "15..97 (83)";
+        QTest::newRow("2, problem 0") << 2 << 0 << "1027..8530 (501)" << "11..91 (81)";
+        QTest::newRow("2, problem 1") << 2 << 1 << "1220..8432 (501)" << "10..98 (89)";
+        QTest::newRow("2, problem 2") << 2 << 2 << "1452..7644 (345)" << "16..98 (83)";
+        QTest::newRow("2, problem 3") << 2 << 3 << "3431..8816 (501)" << "15..91 (77)";
+    }
+    void rangesOverTheCycles()
+    {
+        QFETCH(int, lesson);
+        QFETCH(int, problem);
+        QFETCH(QString, multiplicands);
+        QFETCH(QString, multipliers);
+        QSet<long long> multiplicand, multiplier;
+        for (long long f : values(fastCounter, 0))
+            multiplicand.insert(draw(lesson, f, 7)[size_t(problem)].multiplicand);
+        for (long long s : values(slowCounter, 7))
+            multiplier.insert(draw(lesson, 0, s)[size_t(problem)].multiplier);
+        QCOMPARE(spread(multiplicand), multiplicands);
+        QCOMPARE(spread(multiplier), multipliers);
     }
 
     void layout()

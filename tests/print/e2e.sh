@@ -1,20 +1,41 @@
 #!/usr/bin/env bash
-# Prints the main menu and every window's page through a real CUPS queue. As
-# root: installs Debian's CUPS and cups-pdf if missing, runs a private cupsd
-# on a unix socket in a temp dir with a cups-pdf queue as its default, runs
-# print_probe and checks that each print makes one one-page PDF, prints
-# their sizes, and that the menu's page is not blank. Not root: skipped
-# (exit 77).
-# The system's own scheduler and its queues are left alone.
+# Prints the main menu and every window's page through a real CUPS queue:
+# runs a private cupsd on a unix socket in a temp dir with a cups-pdf queue
+# as its default, runs print_probe and checks that each print makes one
+# one-page PDF, prints their sizes, and that the menu's page is not blank.
+# Installs nothing (./test.sh's set-up does) and writes nothing outside its
+# temp dir: the system's scheduler, its queues and /etc/cups are left alone.
+# Skipped (exit 77) without root, without CUPS, cups-pdf or poppler-utils,
+# or where no mount namespace can be made.
 #
 # Usage: e2e.sh path/to/print_probe
 set -uo pipefail
 
 SKIP=77
 PROBE=${1:?usage: e2e.sh path/to/print_probe}
+CUPS_PDF=/usr/lib/cups/backend/cups-pdf
+PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIP: needs root to install CUPS and run a private cupsd (running as $(id -un))"
+    echo "SKIP: needs root to run a private cupsd and the cups-pdf backend (running as $(id -un))"
+    exit $SKIP
+fi
+absent=()
+for c in cupsd lpadmin lpstat pdfinfo pdftoppm unshare mount; do
+    command -v "$c" >/dev/null || absent+=("$c")
+done
+for f in "$CUPS_PDF" "$PPD"; do
+    [ -e "$f" ] || absent+=("$f")
+done
+if ((${#absent[@]})); then
+    echo "SKIP: CUPS, cups-pdf or poppler-utils not installed (no ${absent[*]});" \
+         "./test.sh installs them"
+    exit $SKIP
+fi
+# cups-pdf reads its settings from /etc/cups only. It is run in a mount
+# namespace of its own where a folder of ours lies over /etc/cups.
+if ! unshare --mount --propagation private true 2>/dev/null; then
+    echo "SKIP: no mount namespace can be made here, and cups-pdf would need its settings in /etc/cups"
     exit $SKIP
 fi
 
@@ -24,9 +45,6 @@ unset LPDEST PRINTER   # either would override the default printer
 # Short path: the socket's must fit in sun_path (108 bytes).
 T=$(mktemp -d /tmp/zanbalar-cups.XXXXXX) || exit 1
 ID=zanbalar-e2e-${T##*.}
-# cups-pdf reads its settings only from /etc/cups; this one file, named after
-# our queue's device URI, sends its output, spool and log into $T.
-PDFCONF=/etc/cups/cups-pdf-$ID.conf
 CUPSD_PID=
 
 cleanup() {
@@ -39,7 +57,6 @@ cleanup() {
         kill -KILL "$CUPSD_PID" 2>/dev/null
         wait "$CUPSD_PID" 2>/dev/null
     fi
-    rm -f "$PDFCONF"
     [ -n "${KEEP_PDFS:-}" ] && cp "$T"/out/*.pdf "$KEEP_PDFS"/ 2>/dev/null
     rm -rf "$T"
 }
@@ -54,41 +71,12 @@ fail() {
     exit 1
 }
 
-has_system_default() {
-    command -v lpstat >/dev/null && timeout 10 lpstat -d 2>/dev/null | grep -q 'system default destination:'
-}
-
-# --- packages -------------------------------------------------------------
-PACKAGES=(cups cups-client printer-driver-cups-pdf poppler-utils)
-missing=()
-for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    had_default=no
-    has_system_default && had_default=yes
-    apt_install() {
-        # A scheduler nobody listens on: cups-pdf's postinst then cannot add
-        # a PDF queue to the system's cupsd and make it the default printer.
-        CUPS_SERVER=$T/no-scheduler.sock DEBIAN_FRONTEND=noninteractive \
-            timeout 360 apt-get install -y -qq --no-install-recommends \
-            -o DPkg::Lock::Timeout=60 "${missing[@]}" >"$T/apt.log" 2>&1
-    }
-    if ! apt_install; then
-        timeout 120 apt-get update -qq >>"$T/apt.log" 2>&1
-        apt_install || { tail -n 30 "$T/apt.log" >&2; fail "apt-get install ${missing[*]}"; }
-    fi
-    if [ $had_default = no ] && has_system_default; then
-        fail "installing CUPS gave the system a default printer: $(lpstat -d)"
-    fi
-fi
-
 # --- private cupsd --------------------------------------------------------
-mkdir -p "$T"/{etc/ppd,sock,spool,tmp,cache,state,log,out,pdfspool}
+mkdir -p "$T"/{etc/ppd,sock,spool,tmp,cache,state,log,out,pdfspool,pdfetc,gstmp,bin/backend}
 chmod 755 "$T"                     # filters run as lp and read the spooled job
 chown root:lp "$T/tmp" && chmod 1770 "$T/tmp"
 chmod 700 "$T/sock"                # the scheduler's admin socket: root only
+chmod 1777 "$T/gstmp"              # Ghostscript runs as the job's user
 SOCK=$T/sock/cups.sock
 
 cat >"$T/etc/cups-files.conf" <<EOF
@@ -100,7 +88,7 @@ StateDir $T/state
 AccessLog $T/log/access_log
 ErrorLog $T/log/error_log
 PageLog $T/log/page_log
-ServerBin /usr/lib/cups
+ServerBin $T/bin
 DataDir /usr/share/cups
 User lp
 Group lp
@@ -119,13 +107,31 @@ DefaultAuthType None
   </Limit>
 </Policy>
 EOF
-cat >"$PDFCONF" <<EOF
+# Named after our queue's device URI: its output, spool, log and
+# Ghostscript's temp files go into $T.
+cat >"$T/pdfetc/cups-pdf-$ID.conf" <<EOF
 Out $T/out
 AnonDirName $T/out
 Spool $T/pdfspool
 Log $T/log
+GSTmp $T/gstmp
 Label 2
 EOF
+
+# The scheduler's own filters and helpers, and one backend: the real
+# cups-pdf with $T/pdfetc over /etc/cups. cups-pdf reads its queue from
+# argv[0], the device URI, which a script does not get; DEVICE_URI holds it.
+# Mode 700, so that cupsd runs it as root, as cups-pdf must be.
+for d in /usr/lib/cups/*/; do
+    d=${d%/}
+    [ "${d##*/}" = backend ] || ln -s "$d" "$T/bin/${d##*/}"
+done
+cat >"$T/bin/backend/cups-pdf" <<EOF
+#!/bin/bash
+exec unshare --mount --propagation private /bin/bash -c \\
+    'mount --bind "$T/pdfetc" /etc/cups && exec -a "\$DEVICE_URI" "$CUPS_PDF" "\$@"' cups-pdf "\$@"
+EOF
+chmod 700 "$T/bin/backend/cups-pdf"
 
 # Every client below, and the probe's libcups, talk to the private cupsd only.
 export CUPS_SERVER=$SOCK CUPS_SERVERROOT=$T/etc
@@ -139,13 +145,7 @@ for i in $(seq 100); do
     sleep 0.1
 done
 
-PPD=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-if [ -f "$PPD" ]; then
-    model=(-P "$PPD")
-else
-    model=(-m "$(timeout 30 lpinfo -m | awk '/CUPS-PDF_opt/ {print $1; exit}')")
-fi
-timeout 30 lpadmin -p "$ID" -E -v "cups-pdf:/$ID" "${model[@]}" -o printer-is-shared=false \
+timeout 30 lpadmin -p "$ID" -E -v "cups-pdf:/$ID" -P "$PPD" -o printer-is-shared=false \
     >"$T/log/lpadmin.log" 2>&1 || { cat "$T/log/lpadmin.log" >&2; fail "lpadmin could not add the queue"; }
 timeout 30 lpadmin -d "$ID" || fail "lpadmin could not make the queue the default"
 default=$(timeout 10 lpstat -d 2>&1)

@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QRegularExpression>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace ui;
@@ -224,7 +226,7 @@ std::optional<long long> wholeNumber(const QString &caption)
     return static_cast<long long>(*v);
 }
 
-bool isDrill(Form *f) { return f->button("Command6") && f->label("Label5") && f->label("Label6"); }
+bool isDrill(Form *f) { return f->find<Button>("Command6") && f->find<Label>("Label5") && f->find<Label>("Label6"); }
 
 const QString ownQuestions = QStringLiteral("frmdarb5");
 
@@ -245,7 +247,7 @@ bool hasPad(Form *f) { return !arrayOf(f, "Label8").isEmpty(); }
 
 QString caption(Form *f, const char *name, int index = -1)
 {
-    Label *l = f->label(QString::fromLatin1(name), index);
+    Label *l = f->find<Label>(QString::fromLatin1(name), index);
     return l ? l->caption() : QStringLiteral("<missing %1>").arg(Control::keyOf(QString::fromLatin1(name), index));
 }
 
@@ -301,13 +303,13 @@ QList<DigitRow> digitRows(Form *form)
         if (form->formName() != QLatin1String(r.window))
             continue;
         DigitRow row;
-        row.multiplicand = form->label("Label1", r.multiplicand);
-        row.multiplier = form->label("Label1", r.multiplier);
-        row.key = form->label("Label1", r.key);
+        row.multiplicand = form->find<Label>("Label1", r.multiplicand);
+        row.multiplier = form->find<Label>("Label1", r.multiplier);
+        row.key = form->find<Label>("Label1", r.key);
         for (const auto &[name, index] : r.boxes)
-            row.boxes << form->box(QString::fromLatin1(name), index);
-        row.wrong = r.wrong >= 0 ? form->image("Image1", r.wrong) : nullptr;
-        row.right = r.right >= 0 ? form->image("Image1", r.right) : nullptr;
+            row.boxes << form->find<TextBox>(QString::fromLatin1(name), index);
+        row.wrong = r.wrong >= 0 ? form->find<Image>("Image1", r.wrong) : nullptr;
+        row.right = r.right >= 0 ? form->find<Image>("Image1", r.right) : nullptr;
         if (row.key && !row.boxes.contains(nullptr))
             out << row;
     }
@@ -348,7 +350,7 @@ void checkColumns(Form *f, bool graded, QStringList &out)
     const QList<DigitRow> rows = digitRows(f);
     if (rows.isEmpty())
         return;
-    const Frame *frame = f->frame("Frame1");
+    const Frame *frame = f->find<Frame>("Frame1");
     for (const DigitRow &row : rows)
         for (TextBox *b : row.boxes) {
             if (b->isHidden() && b->text() != QLatin1String("0"))
@@ -439,22 +441,50 @@ void checkTwoDigit(Form *f, const Marks &m, std::optional<std::pair<double, doub
         out << where(f, QStringLiteral("a grading added %1 to the right count, the rows give %2").arg(added->first).arg(points));
 }
 
-// Where the two-digit drill's pad sends the focus from `red`: the chain's
-// next shown box, or the same box where the chain stops.
+// The two-digit drill's boxes in column order: problem by problem, each row
+// from its units to its leading box, first partial product, second, product.
+QStringList twoDigitColumnOrder()
+{
+    QStringList order;
+    for (int p = 0; p < 4; ++p)
+        for (int row = 0; row < 3; ++row) {
+            const int first = 14 * p + (row == 0 ? 0 : row == 1 ? 4 : 9), count = row == 0 ? 4 : 5;
+            for (int b = first; b < first + count; ++b)
+                order << QStringLiteral("Text2(%1)").arg(b);
+            order << QStringLiteral("Text1(%1)").arg(3 * p + row);
+        }
+    return order;
+}
+
+// Where the two-digit drill's pad must send the focus from `red`: the first
+// box after it in column order that shows. In lesson 2 the placeholder zeros
+// are passed by and the order starts again after the last box; in lessons 0
+// and 1 it starts again only from the product row's ten-thousands box of the
+// last problem, and elsewhere the focus stays where no later box shows.
 QString twoDigitNext(Form *f, const QString &red)
 {
-    const bool digit = red.startsWith(QLatin1String("Text2("));
-    const twodigit::Box from{digit ? twodigit::Box::Digit : twodigit::Box::Leading, red.mid(6, red.size() - 7).toInt()};
-    const auto boxOf = [f](twodigit::Box b) {
-        return f->box(b.array == twodigit::Box::Digit ? QStringLiteral("Text2") : QStringLiteral("Text1"), b.index);
+    static const QStringList order = twoDigitColumnOrder();
+    const qsizetype at = order.indexOf(red);
+    if (at < 0)
+        return red;
+    const OptionButton *lessonTwo = f->find<OptionButton>("Option1", 2);
+    const bool two = lessonTwo && lessonTwo->value();
+    const auto box = [f](const QString &key) {
+        const qsizetype open = key.indexOf(u'(');
+        return f->find<TextBox>(key.left(open), key.mid(open + 1, key.size() - open - 2).toInt());
     };
-    const auto shown = [&](twodigit::Box b) {
-        const TextBox *t = boxOf(b);
-        return t && !t->isHidden();
+    const auto placeholder = [](const QString &key) {
+        return key.startsWith(QLatin1String("Text2(")) && key.mid(6, key.size() - 7).toInt() % 14 == 4;
     };
-    const OptionButton *lessonTwo = f->option("Option1", 2);
-    const std::optional<twodigit::Box> next = twodigit::nextBox(from, lessonTwo && lessonTwo->value(), shown);
-    return next && shown(*next) ? boxOf(*next)->key() : red;
+    for (qsizetype step = 1; step < order.size(); ++step) {
+        if (at + step == order.size() && !two && red != QLatin1String("Text2(55)"))
+            return red;
+        const QString key = order[(at + step) % order.size()];
+        const TextBox *t = box(key);
+        if (t && !t->isHidden() && !(two && placeholder(key)))
+            return key;
+    }
+    return red;
 }
 
 } // namespace
@@ -671,36 +701,36 @@ void Checker::onShown(Form *form)
         if (shown(images(form, "Image3")) != 3 || shown(images(form, "Image2")) != 12)
             out << where(form, QStringLiteral("opened without its 3 trees of 4 fruits"));
         for (const char *b : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"})
-            if (TextBox *t = form->box(QString::fromLatin1(b)); t && !t->text().isEmpty())
+            if (TextBox *t = form->find<TextBox>(QString::fromLatin1(b)); t && !t->text().isEmpty())
                 out << where(form, QStringLiteral("opened with %1 holding '%2'").arg(QString::fromLatin1(b), t->text()));
-        if (Button *b = form->button("Command2"); b && b->isEnabled())
+        if (Button *b = form->find<Button>("Command2"); b && b->isEnabled())
             out << where(form, QStringLiteral("opened with its new-orchard button enabled"));
     }
     if (name == ownQuestions) {
         for (const QString &t : factorsOf(form))
             if (!t.isEmpty())
                 out << where(form, QStringLiteral("opened with a box holding '%1'").arg(t));
-        if (Button *reset = form->button("Command1"); !reset || reset->visible())
+        if (Button *reset = form->find<Button>("Command1"); !reset || reset->visible())
             out << where(form, QStringLiteral("opened with its lesson reset shown"));
         if (form->backColor() != rgb(0x004040))
             out << where(form, QStringLiteral("opened on %1").arg(form->backColor().name()));
-        if (form->focusWidget() != form->button("Command10"))
+        if (form->focusWidget() != form->find<Button>("Command10"))
             out << where(form, QStringLiteral("opened with the focus on %1")
                                    .arg(form->focusWidget() ? form->focusWidget()->objectName() : QStringLiteral("nothing")));
     }
     if (name == QLatin1String("frmdarbprint")) {
-        Image *i2 = form->image("Image2");
+        Image *i2 = form->find<Image>("Image2");
         if (!i2 || !i2->visible())
             out << where(form, QStringLiteral("opened without layout 1"));
     }
     if (name == QLatin1String("frmdardprint2")) {
-        Image *i1 = form->image("Image1");
+        Image *i1 = form->find<Image>("Image1");
         if (!i1 || !i1->visible())
             out << where(form, QStringLiteral("opened without layout 5"));
     }
     if (name == QLatin1String("Frmgadwal")) {
-        Button *rows = form->button("Command8");
-        Button *cols = form->button("Command9");
+        Button *rows = form->find<Button>("Command8");
+        Button *cols = form->find<Button>("Command9");
         if (rows && cols && (rows->caption() != QLatin1String("1") || cols->caption() != QLatin1String("1")))
             out << where(form, QStringLiteral("opened with the dot array at %1 x %2").arg(rows->caption(), cols->caption()));
     }
@@ -869,7 +899,7 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
                                         .arg(t->key(), t->foreColor().name(), t->backColor().name(), f->backColor().name()));
             for (int i = 0; i < rows; ++i) {
                 const QString a = caption(f, "Label1", i), b = caption(f, "Label1", rows + i);
-                Label *key = f->label("Label1", 2 * rows + i);
+                Label *key = f->find<Label>("Label1", 2 * rows + i);
                 const std::optional<double> x = numtext::read(a), y = numtext::read(b);
                 if (!key || !x || !y)
                     out << where(f, QStringLiteral("row %1 reads '%2' x '%3'").arg(i).arg(a, b));
@@ -967,9 +997,9 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
         if (name == QLatin1String("frmaldarb1")) {
             int trees9 = 0, fruits9 = 0;
             for (int k = 0; k < 9; ++k) {
-                if (Label *l = f->label("Label1", k); l && l->visible())
+                if (Label *l = f->find<Label>("Label1", k); l && l->visible())
                     ++trees9;
-                if (Label *l = f->label("Label2", k); l && l->visible())
+                if (Label *l = f->find<Label>("Label2", k); l && l->visible())
                     ++fruits9;
             }
             if (!((trees9 == 9 && fruits9 == 0) || (trees9 == 0 && fruits9 == 9)))
@@ -1002,14 +1032,14 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
             // makes the new-orchard button usable.
             static const int keys[] = {3, 4, 5, 3, 4, 5};
             for (int b = 0; b < 6; ++b) {
-                TextBox *t = f->box(QStringLiteral("Text%1").arg(b + 1));
+                TextBox *t = f->find<TextBox>(QStringLiteral("Text%1").arg(b + 1));
                 if (!t)
                     continue;
                 const QString key = caption(f, "Label1", keys[b]);
                 if (f->focusWidget() != t && !t->text().isEmpty() && t->text() != key)
                     out << where(f, QStringLiteral("%1 was left holding '%2' against the key '%3'").arg(t->key(), t->text(), key));
                 m_coverage.productsRight += b == 5 && t->text() == key ? 1 : 0;
-                if (b == 5 && t->text() == key && f->button("Command2") && !f->button("Command2")->isEnabled())
+                if (b == 5 && t->text() == key && f->find<Button>("Command2") && !f->find<Button>("Command2")->isEnabled())
                     out << where(f, QStringLiteral("the right product '%1' left the new-orchard button disabled").arg(key));
             }
             if (n < 1 || m < 1)
@@ -1027,7 +1057,7 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
     // in the two lessons without carrying no digit times it reaches 10.
     if (name == QLatin1String("frmdarb2")) {
         static const int bigLabel[] = {0, 1, 2, 8, 9}, factorLabel[] = {5, 6, 7, 3, 4};
-        const OptionButton *l0 = f->option("Option1", 0), *l1 = f->option("Option1", 1);
+        const OptionButton *l0 = f->find<OptionButton>("Option1", 0), *l1 = f->find<OptionButton>("Option1", 1);
         const bool noCarry = (l0 && l0->value()) || (l1 && l1->value());
         for (int r = 0; r < 5; ++r) {
             const QString big = caption(f, "Label1", bigLabel[r]), d = caption(f, "Label1", factorLabel[r]);
@@ -1049,7 +1079,7 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
     if (name == QLatin1String("frmdarbprint") || name == QLatin1String("frmdardprint2")) {
         int borders = 0;
         for (const char *b : {"Image1", "Image2", "Image3"})
-            if (Image *i = f->image(QString::fromLatin1(b)); i && i->visible())
+            if (Image *i = f->find<Image>(QString::fromLatin1(b)); i && i->visible())
                 ++borders;
         if (borders != 1)
             out << where(f, QStringLiteral("%1 borders shown").arg(borders));
@@ -1059,10 +1089,10 @@ void Checker::checkWindow(Form *f, Seen *prev, bool tickEvent, QStringList &out)
     if (name == QLatin1String("Frmgadwal")) {
         static const int heights[] = {3215, 2910, 2595, 2290, 1995, 1680, 1345, 1020, 700, 10};
         static const int widths[] = {2725, 2410, 2110, 1810, 1510, 1210, 910, 610, 310, 10};
-        Button *rowsButton = f->button("Command8");
-        Button *colsButton = f->button("Command9");
-        Shape *rowCover = f->shape("Shape5");
-        Shape *colCover = f->shape("Shape4");
+        Button *rowsButton = f->find<Button>("Command8");
+        Button *colsButton = f->find<Button>("Command9");
+        Shape *rowCover = f->find<Shape>("Shape5");
+        Shape *colCover = f->find<Shape>("Shape4");
         if (rowsButton && colsButton && rowCover && colCover) {
             const std::optional<long long> n = wholeNumber(rowsButton->caption());
             const std::optional<long long> c = wholeNumber(colsButton->caption());
@@ -1134,7 +1164,7 @@ void Checker::onPage(Form *form, bool printed)
             if (auto *t = dynamic_cast<TextBox *>(c); t && (t->backColor() != white || t->foreColor() != rgb(0)))
                 m_pending << where(form, QStringLiteral("%1 prints in %2 on %3, not black on white")
                                              .arg(t->key(), t->foreColor().name(), t->backColor().name()));
-        if (Label *name = form->label("Label7"); name && !name->visible())
+        if (Label *name = form->find<Label>("Label7"); name && !name->visible())
             m_pending << where(form, QStringLiteral("printed without the name line"));
         if (form->backColor() != white)
             m_pending << where(form, QStringLiteral("printed on %1, not white").arg(form->backColor().name()));
@@ -1202,7 +1232,7 @@ QStringList Checker::checkPrintRestore(Form *form, const QHash<QString, bool> &b
             out << where(form, QStringLiteral("%1 %2 after a printout").arg(it.key(), it.value() ? QStringLiteral("hidden") : QStringLiteral("shown")));
     if (own && !after.value(QStringLiteral("Command1")))
         out << where(form, QStringLiteral("lesson reset hidden after a printout"));
-    const OptionButton *lesson = own ? form->option("Option1", 0) : nullptr;
+    const OptionButton *lesson = own ? form->find<OptionButton>("Option1", 0) : nullptr;
     const QColor want = lesson ? lesson->backColor() : back;
     if (form->backColor() != want)
         out << where(form, QStringLiteral("background %1 after a printout, %2 before").arg(form->backColor().name(), back.name()));
@@ -1215,6 +1245,20 @@ QStringList Checker::checkPrintRestore(Form *form, const QHash<QString, bool> &b
                 out << where(form, QStringLiteral("%1 not yellow after a printout").arg(QString::fromLatin1(n)));
     return out;
 }
+
+namespace {
+
+// Plain decimal text of a signed 32-bit whole number: no blanks, no plus
+// sign, no leading zeros, no "-0".
+bool plainWhole(const QString &text)
+{
+    static const QRegularExpression plain(QStringLiteral("^(0|-?[1-9][0-9]*)$"));
+    bool ok = false;
+    const long long v = text.toLongLong(&ok);
+    return plain.match(text).hasMatch() && ok && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
+
+} // namespace
 
 // The write-your-own-questions page: a box holds nothing or a plain whole
 // number, a shown row is the work of its question's boxes laid out by the
@@ -1238,7 +1282,7 @@ void Checker::checkOwnQuestions(Form *f, const Seen *prev, QStringList &out)
     for (Control *c : boxes) {
         auto *t = static_cast<TextBox *>(c);
         texts << t->text();
-        if (columnwork::normalised(t->text()) != t->text())
+        if (!t->text().isEmpty() && !plainWhole(t->text()))
             out << where(f, QStringLiteral("%1 holds '%2', neither empty nor a plain whole number").arg(t->key(), t->text()));
         const int length = c->index() < columnwork::questions ? columnwork::multiplicandLength
                                                                : columnwork::multiplierLength(lesson);
@@ -1251,32 +1295,48 @@ void Checker::checkOwnQuestions(Form *f, const Seen *prev, QStringList &out)
     const auto shows = [](const Label *l) { return l->visible() && !l->caption().isEmpty(); };
     bool anything = false;
     for (int k = 0; k < columnwork::questions; ++k) {
-        const std::optional<int> m = columnwork::factor(texts[k]);
-        const std::optional<int> n = columnwork::factor(texts[4 + k]);
-        const QString question = QStringLiteral("'%1' x '%2'").arg(texts[k], texts[4 + k]);
+        const QString &a = texts[k], &b = texts[4 + k];
+        const bool whole = plainWhole(a) && plainWhole(b);
+        const QString question = QStringLiteral("'%1' x '%2'").arg(a, b);
         const Line *over = static_cast<Line *>(rules[4 + k]);
         bool any = over->visible();
+        // The multiplier's digits as written, units first, and its sign.
+        const QString digits = b.startsWith(u'-') ? b.mid(1) : b;
+        const long long m = a.toLongLong(), sign = b.startsWith(u'-') ? -1 : 1;
+        long long sum = 0;
         for (int r = 0; r < 4; ++r) {
             const Label *l = row(r, k);
             if (!shows(l))
                 continue;
             any = true;
-            if (!m || !n) {
+            if (!whole) {
                 out << where(f, QStringLiteral("%1 shows '%2' for the half-written %3").arg(l->key(), l->caption(), question));
                 continue;
             }
-            const columnwork::Rows work = columnwork::work(*m, *n);
-            const long long values[] = {work.units, work.tens, work.hundreds, work.product};
-            if (l->caption() != numtext::text(values[r]))
-                out << where(f, QStringLiteral("%1 shows '%2' for %3, not '%4'").arg(l->key(), l->caption(), question,
-                                                                                      numtext::text(values[r])));
+            // A partial-product row: the multiplicand times one digit of
+            // the multiplier, shifted by its place; the product row: the
+            // sum of the rows above it, which is the multiplicand times the
+            // multiplier.
+            long long want = m * b.toLongLong();
+            if (r < 3) {
+                const int digit = r < digits.size() ? digits.at(digits.size() - 1 - r).digitValue() : 0;
+                want = m * sign * digit * (r == 0 ? 1 : r == 1 ? 10 : 100);
+                sum += l->caption().toLongLong();
+            } else if (sum != want) {
+                out << where(f, QStringLiteral("%1 shows '%2' for %3, the rows above it add up to %4")
+                                    .arg(l->key(), l->caption(), question).arg(sum));
+            }
+            if (l->caption() != QString::number(want))
+                out << where(f, QStringLiteral("%1 shows '%2' for %3, not '%4'").arg(l->key(), l->caption(), question).arg(want));
         }
         anything = anything || any;
-        if (any && m && n) {
+        if (any && whole) {
             ++m_coverage.questionsWorked;
-            const columnwork::Layout layout = columnwork::layout(*n);
-            if (!shows(row(0, k)) || row(1, k)->visible() != layout.tens || row(2, k)->visible() != layout.hundreds
-                || row(3, k)->visible() != layout.product || over->visible() != layout.product)
+            // One row for each digit of the multiplier as written; from two
+            // digits on, the product row under its rule.
+            const bool tens = digits.size() >= 2, hundreds = digits.size() >= 3;
+            if (!shows(row(0, k)) || row(1, k)->visible() != tens || row(2, k)->visible() != hundreds
+                || row(3, k)->visible() != tens || over->visible() != tens)
                 out << where(f, QStringLiteral("question %1, %2, laid out with rows %3%4%5%6 and the rule over the product %7")
                                     .arg(k).arg(question).arg(row(0, k)->visible()).arg(row(1, k)->visible())
                                     .arg(row(2, k)->visible()).arg(row(3, k)->visible()).arg(over->visible()));

@@ -561,7 +561,7 @@ namespace {
 bool drillRows(Form *f)
 {
     const QList<Control *> boxes = f->array("Text1");
-    return f->button("Command6") && !boxes.isEmpty() && f->array("Label1").size() == 3 * boxes.size();
+    return f->find<Button>("Command6") && !boxes.isEmpty() && f->array("Label1").size() == 3 * boxes.size();
 }
 bool ownQuestions(Form *f) { return f->formName() == QLatin1String("frmdarb5"); }
 bool solvable(Form *f)
@@ -602,14 +602,14 @@ QString Driver::solveDrill(Form *f)
     const bool pad = f->array("Label8").size() == 10;
     int right = 0;
     // A graded set is graded once: new problems first, as an event of its own.
-    if (Button *grade = f->button("Command6"), *fresh = f->button("Command1");
+    if (Button *grade = f->find<Button>("Command6"), *fresh = f->find<Button>("Command1");
         grade && !grade->isEnabled() && fresh && fresh->isVisible()) {
         QTest::mouseClick(fresh, Qt::LeftButton, {}, fresh->rect().center());
         return QStringLiteral("new problems in %1 to solve them").arg(f->formName());
     }
     for (int r = 0; r < rows; ++r) {
         auto *box = dynamic_cast<TextBox *>(boxes[r]);
-        Label *key = f->label("Label1", 2 * rows + r);
+        Label *key = f->find<Label>("Label1", 2 * rows + r);
         if (!box || !key || !box->isVisible() || m_rng.percent(10))
             continue;
         QString answer = key->caption();
@@ -626,7 +626,7 @@ QString Driver::solveDrill(Form *f)
         if (pad && allDigits && m_rng.percent(50)) {
             // Prepend mode: the last digit first.
             for (qsizetype i = answer.size() - 1; i >= 0; --i)
-                if (Label *d = f->label("Label8", answer.at(i).unicode() - u'0'); d && d->isVisible())
+                if (Label *d = f->find<Label>("Label8", answer.at(i).unicode() - u'0'); d && d->isVisible())
                     QTest::mouseClick(d, Qt::LeftButton, {}, d->rect().center());
         } else {
             if (m_rng.percent(10))
@@ -637,7 +637,7 @@ QString Driver::solveDrill(Form *f)
             break;
     }
     QString what = QStringLiteral("solve %1 of %2 rows in %3").arg(right).arg(rows).arg(f->formName());
-    if (Button *grade = f->button("Command6"); !f->isClosed() && grade && grade->isVisible() && m_rng.percent(70)) {
+    if (Button *grade = f->find<Button>("Command6"); !f->isClosed() && grade && grade->isVisible() && m_rng.percent(70)) {
         QTest::mouseClick(grade, Qt::LeftButton, {}, grade->rect().center());
         what += QStringLiteral(" and grade");
     }
@@ -648,7 +648,7 @@ QString Driver::solveDrill(Form *f)
 // then filled from the pad or typed, then often a grading.
 QString Driver::solveColumns(Form *f)
 {
-    if (Button *grade = f->button("Command6"), *fresh = f->button("Command1");
+    if (Button *grade = f->find<Button>("Command6"), *fresh = f->find<Button>("Command1");
         grade && !grade->isEnabled() && fresh && fresh->isVisible()) {
         QTest::mouseClick(fresh, Qt::LeftButton, {}, fresh->rect().center());
         return QStringLiteral("new problems in %1 to solve them").arg(f->formName());
@@ -670,7 +670,7 @@ QString Driver::solveColumns(Form *f)
                 continue;
             const QChar c = place < digits.size() ? digits.at(place) : QChar(u'0');
             QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-            Label *pad = c >= u'0' && c <= u'9' ? f->label("Label8", c.unicode() - u'0') : nullptr;
+            Label *pad = c >= u'0' && c <= u'9' ? f->find<Label>("Label8", c.unicode() - u'0') : nullptr;
             if (pad && pad->isVisible() && m_rng.percent(50)) {
                 const Checker::Boxes before = Checker::boxes(f);
                 QTest::mouseClick(pad, Qt::LeftButton, {}, pad->rect().center());
@@ -684,7 +684,7 @@ QString Driver::solveColumns(Form *f)
             break;
     }
     QString what = QStringLiteral("solve %1 of %2 rows in %3").arg(right).arg(rows.size()).arg(f->formName());
-    if (Button *grade = f->button("Command6"); !f->isClosed() && grade && grade->isVisible() && m_rng.percent(70)) {
+    if (Button *grade = f->find<Button>("Command6"); !f->isClosed() && grade && grade->isVisible() && m_rng.percent(70)) {
         QTest::mouseClick(grade, Qt::LeftButton, {}, grade->rect().center());
         what += QStringLiteral(" and grade");
     }
@@ -698,7 +698,7 @@ QString Driver::solveOrchard(Form *f)
     for (int i = 0; i < 6 && !f->isClosed(); ++i) {
         auto *box = dynamic_cast<TextBox *>(QApplication::focusWidget());
         if (!box || box->window() != f || box->index() >= 0 || !box->name().startsWith(QLatin1String("Text"))) {
-            TextBox *first = f->box(QStringLiteral("Text%1").arg(1 + m_rng.below(6)));
+            TextBox *first = f->find<TextBox>(QStringLiteral("Text%1").arg(1 + m_rng.below(6)));
             if (!first)
                 break;
             QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
@@ -707,14 +707,14 @@ QString Driver::solveOrchard(Form *f)
         const int n = box->name().mid(4).toInt();
         if (n < 1 || n > 6)
             break;
-        Label *key = f->label("Label1", QString::fromLatin1(keyOf[n]).toInt());
+        Label *key = f->find<Label>("Label1", QString::fromLatin1(keyOf[n]).toInt());
         if (!key)
             break;
         type(box, m_rng.percent(90) ? key->caption() : randomText(1));
         ++typed;
     }
     QString what = QStringLiteral("solve %1 boxes in %2").arg(typed).arg(f->formName());
-    if (Button *next = f->button("Command2"); !f->isClosed() && next && next->isEnabled() && next->isVisible()
+    if (Button *next = f->find<Button>("Command2"); !f->isClosed() && next && next->isEnabled() && next->isVisible()
                                               && m_rng.percent(60)) {
         QTest::mouseClick(next, Qt::LeftButton, {}, next->rect().center());
         what += QStringLiteral(" and draw a new orchard");
@@ -726,7 +726,7 @@ QString Driver::solveOrchard(Form *f)
 // so that a change of a box is always followed by a check with no result.
 QString Driver::solveQuestions(Form *f)
 {
-    Button *solve = f->button("Command4");
+    Button *solve = f->find<Button>("Command4");
     if (solve && solve->isVisible() && m_rng.percent(35)) {
         QTest::mouseClick(solve, Qt::LeftButton, {}, solve->rect().center());
         return QStringLiteral("work out the questions in %1").arg(f->formName());
@@ -734,7 +734,7 @@ QString Driver::solveQuestions(Form *f)
     const int k = m_rng.below(4);
     QStringList written;
     for (int i : {k, 4 + k}) {
-        TextBox *box = f->box(QStringLiteral("Text1"), i);
+        TextBox *box = f->find<TextBox>(QStringLiteral("Text1"), i);
         if (!box || !box->isVisible() || f->isClosed())
             break;
         QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());

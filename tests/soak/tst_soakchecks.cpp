@@ -42,8 +42,6 @@ class tst_soakchecks : public QObject
 
     Form *open(const char *name)
     {
-        if (!Windows::isRegistered(QString::fromLatin1(name)))
-            return nullptr;
         Form *f = uitest::open(name);
         settle();
         return f;
@@ -74,8 +72,7 @@ private slots:
     void redBoxWithoutPad()
     {
         Form *f = open("Frmgadwal");
-        if (!f)
-            QSKIP("the table drill is not built");
+        QVERIFY2(f, "Frmgadwal, the table drill, did not open");
         clean();
         f->box("Text1", 3)->setBackColor(rgb(0xFF0000));
         expect("red in a window without a digit pad");
@@ -84,8 +81,7 @@ private slots:
     void twoRedBoxes()
     {
         Form *f = open("frmdarb1");
-        if (!f)
-            QSKIP("the powers-of-ten drill is not built");
+        QVERIFY2(f, "frmdarb1, the powers-of-ten drill, did not open");
         clean();
         f->box("Text1", 1)->setBackColor(rgb(0xFF0000));
         f->box("Text1", 2)->setBackColor(rgb(0xFF0000));
@@ -95,8 +91,7 @@ private slots:
     void marks()
     {
         Form *f = open("frmdarb1");
-        if (!f)
-            QSKIP("the powers-of-ten drill is not built");
+        QVERIFY2(f, "frmdarb1, the powers-of-ten drill, did not open");
         clean();
         f->image("Image1", 0)->Control::setVisible(true);
         expect("1 of 5 rows marked");
@@ -107,8 +102,7 @@ private slots:
     void starsInOrder()
     {
         Form *f = open("frmdarb1");
-        if (!f)
-            QSKIP("the powers-of-ten drill is not built");
+        QVERIFY2(f, "frmdarb1, the powers-of-ten drill, did not open");
         clean();
         f->image("Image7", 3)->Control::setVisible(true);
         expect("stars shown out of order");
@@ -117,8 +111,7 @@ private slots:
     void counts()
     {
         Form *f = open("Frmgadwal");
-        if (!f)
-            QSKIP("the table drill is not built");
+        QVERIFY2(f, "Frmgadwal, the table drill, did not open");
         clean();
         f->label("Label5")->setCaption("x");
         expect("do not read as plain numbers");
@@ -130,8 +123,7 @@ private slots:
     void boxLength()
     {
         Form *f = open("Frmgadwal");
-        if (!f)
-            QSKIP("the table drill is not built");
+        QVERIFY2(f, "Frmgadwal, the table drill, did not open");
         clean();
         f->box("Text1", 0)->setMaxLength(10);
         f->box("Text1", 0)->setText("12345");
@@ -142,8 +134,8 @@ private slots:
     {
         Form *drill = open("frmdarb1");
         Form *orchard = open("frmaldarb2");
-        if (!drill || !orchard)
-            QSKIP("the powers-of-ten drill or the orchard exercise is not built");
+        QVERIFY2(drill, "frmdarb1, the powers-of-ten drill, did not open");
+        QVERIFY2(orchard, "frmaldarb2, the orchard exercise, did not open");
         clean();
         drill->label("Label4")->setCaption("6");
         expect("counter Label4 holds '6', outside its range");
@@ -154,8 +146,7 @@ private slots:
     void counterTicks()
     {
         Form *f = open("Frmgadwal");
-        if (!f)
-            QSKIP("the table drill is not built");
+        QVERIFY2(f, "Frmgadwal, the table drill, did not open");
         clean();
         f->timer("Timer1")->tick();
         QVERIFY(m_checker->afterEvent(true).isEmpty());
@@ -172,8 +163,7 @@ private slots:
     void keysAreProducts()
     {
         Form *f = open("frmdarb1");
-        if (!f)
-            QSKIP("the powers-of-ten drill is not built");
+        QVERIFY2(f, "frmdarb1, the powers-of-ten drill, did not open");
         clean();
         f->label("Label1", 12)->setCaption("31");
         expect("row 2: key '31'");
@@ -182,8 +172,7 @@ private slots:
     void orchard()
     {
         Form *f = open("frmaldarb2");
-        if (!f)
-            QSKIP("the orchard exercise is not built");
+        QVERIFY2(f, "frmaldarb2, the orchard exercise, did not open");
         clean();
         f->image("Image3", 0)->Control::setVisible(false);
         expect("trees shown out of order");
@@ -192,8 +181,7 @@ private slots:
     void oneBorder()
     {
         Form *f = open("frmdarbprint");
-        if (!f)
-            QSKIP("the ten-table sheet is not built");
+        QVERIFY2(f, "frmdarbprint, the ten-table sheet, did not open");
         clean();
         f->image("Image1")->Control::setVisible(true);
         expect("2 borders shown");
@@ -210,8 +198,7 @@ private slots:
     void gradingRules()
     {
         Form *f = open("frmdarb1");
-        if (!f)
-            QSKIP("the powers-of-ten drill is not built");
+        QVERIFY2(f, "frmdarb1, the powers-of-ten drill, did not open");
         clean();
         // A grading that scores one right row with no right mark.
         f->button("Command6")->Control::setEnabled(false);
@@ -226,8 +213,7 @@ private slots:
     void horizontalDrill()
     {
         Form *f = open("frmdarb2");
-        if (!f)
-            QSKIP("the horizontal drill is not built");
+        QVERIFY2(f, "frmdarb2, the horizontal drill, did not open");
         clean();
         // The fast counter steps by 35.
         const QHash<QString, QString> counters = m_checker->counters(f);
@@ -268,8 +254,7 @@ private slots:
     void padClicks()
     {
         Form *f = open("frmdarb1");
-        if (!f)
-            QSKIP("the powers-of-ten drill is not built");
+        QVERIFY2(f, "frmdarb1, the powers-of-ten drill, did not open");
         TextBox *active = f->box("Text1", 0);
         active->setFocus();
         QCOMPARE(active->backColor(), rgb(0xFF0000));
@@ -298,8 +283,7 @@ private slots:
         QFETCH(QString, broken);
         QFETCH(QString, named);
         Form *f = open("frmdarb3");
-        if (!f)
-            QSKIP("the one-digit column drill is not built");
+        QVERIFY2(f, "frmdarb3, the one-digit column drill, did not open");
         clean();
         if (broken == "hidden") {
             f->box("Text2", 2)->setText("5");
@@ -323,8 +307,7 @@ private slots:
     void columnPad()
     {
         Form *f = open("frmdarb3");
-        if (!f)
-            QSKIP("the one-digit column drill is not built");
+        QVERIFY2(f, "frmdarb3, the one-digit column drill, did not open");
         QCOMPARE(soak::digitRows(f).size(), 6);
         QCOMPARE(soak::digitRows(f)[3].key->caption(), QStringLiteral("39"));
         soak::Checker::Boxes before = soak::Checker::boxes(f);
@@ -351,14 +334,15 @@ private slots:
         QTest::newRow("the = beside the first row") << 4 << "the \"=\" of question 0 stands at 2280 with its product row shown";
         QTest::newRow("a row for half a question") << 5 << "Label1(1) shows '5' for the half-written '' x '5'";
         QTest::newRow("the lesson's length") << 6 << "Text1(5) takes 3 characters in lesson 1, not 2";
+        QTest::newRow("a row not its digit's") << 7 << "Label1(4) shows '370' for '12' x '34', not '360'";
+        QTest::newRow("a product not the rows' sum") << 8 << "Label1(12) shows '408' for '12' x '34', the rows above it add up to 418";
     }
     void ownQuestions()
     {
         QFETCH(int, fault);
         QFETCH(QString, named);
         Form *f = open("frmdarb5");
-        if (!f)
-            QSKIP("the write-your-own-questions page is not built");
+        QVERIFY2(f, "frmdarb5, the write-your-own-questions page, did not open");
         clean();
         f->option("Option1", 1)->setValue(true);
         f->box("Text1", 0)->setText("12");
@@ -383,6 +367,8 @@ private slots:
             f->label("Label1", 1)->Control::setVisible(true);
             break;
         case 6: f->box("Text1", 5)->setMaxLength(3); break;
+        case 7: f->label("Label1", 4)->setCaption("370"); break;
+        case 8: f->label("Label1", 0)->setCaption("58"); break;
         }
         expect(named.toUtf8().constData());
     }
@@ -390,8 +376,7 @@ private slots:
     void ownQuestionsPrintLeavesItsMarks()
     {
         Form *f = open("frmdarb5");
-        if (!f)
-            QSKIP("the write-your-own-questions page is not built");
+        QVERIFY2(f, "frmdarb5, the write-your-own-questions page, did not open");
         QHash<QString, bool> before = soak::Checker::visibility(f);
         const QColor back = f->backColor();
         f->button("Command10")->press();
@@ -418,8 +403,7 @@ private slots:
         QFETCH(int, breaking);
         QFETCH(QString, named);
         Form *f = open("frmdarb4");
-        if (!f)
-            QSKIP("the two-digit column drill is not built");
+        QVERIFY2(f, "frmdarb4, the two-digit column drill, did not open");
         clean();
         switch (breaking) {
         case 0: f->box("Text2", 2)->setText(""); break;
@@ -446,25 +430,54 @@ private slots:
         expect(named.toUtf8().constData());
     }
 
+    // A pad digit in the two-digit drill, then the focus put where the chain
+    // does not go.
+    void twoDigitPadChain_data()
+    {
+        QTest::addColumn<int>("lesson");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("the focus left where it was") << 0 << "Text2(1)" << "Text2(1)" << "in Text2(1) left 'Text2(1)' red, not Text2(4)";
+        QTest::newRow("past a shown box") << 0 << "Text2(0)" << "Text2(4)" << "in Text2(0) left 'Text2(4)' red, not Text2(1)";
+        QTest::newRow("lesson 0 ends on the last shown box") << 0 << "Text2(53)" << "Text2(0)"
+                                                            << "in Text2(53) left 'Text2(0)' red, not Text2(53)";
+        QTest::newRow("lesson 2 passes the placeholder zero by") << 2 << "Text2(3)" << "Text2(4)" << "in Text2(3) left 'Text2(4)' red, not";
+        QTest::newRow("lesson 2 never ends") << 2 << "Text2(55)" << "Text2(55)" << "in Text2(55) left 'Text2(55)' red, not";
+    }
     void twoDigitPadChain()
     {
+        QFETCH(int, lesson);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, named);
         Form *f = open("frmdarb4");
-        if (!f)
-            QSKIP("the two-digit column drill is not built");
+        QVERIFY2(f, "frmdarb4, the two-digit column drill, did not open");
+        if (lesson)
+            f->option("Option1", lesson)->setValue(true);
         soak::Checker::Boxes before = soak::Checker::boxes(f);
         uitest::click(f->label("Label8", 3));
-        QVERIFY(m_checker->checkPadClick(f, 3, before).isEmpty());
-        // A digit that goes in but leaves the focus where it was.
+        QCOMPARE(m_checker->checkPadClick(f, 3, before), QStringList());
+        const auto redOnly = [f](const QString &key) {
+            for (soak::Checker::Boxes b = soak::Checker::boxes(f); const QString &k : b.texts.keys()) {
+                const qsizetype open = k.indexOf(u'(');
+                f->box(k.left(open), k.mid(open + 1, k.size() - open - 2).toInt())
+                    ->setBackColor(rgb(k == key ? 0xFF0000 : 0x000080));
+            }
+        };
+        redOnly(from);
         before = soak::Checker::boxes(f);
-        f->box("Text2", 1)->setText("4");
-        QVERIFY(m_checker->checkPadClick(f, 4, before).join(u' ').contains("left 'Text2(1)' red, not Text2(4)"));
+        QCOMPARE(before.red, from);
+        f->box(from.left(5), from.mid(6, from.size() - 7).toInt())->setText("4");
+        redOnly(to);
+        const QStringList found = m_checker->checkPadClick(f, 4, before);
+        QVERIFY2(found.join(u' ').contains(named), qPrintable(found.join(u'\n')));
     }
 
     void printRestores()
     {
         Form *f = open("frmdarb1");
-        if (!f)
-            QSKIP("the powers-of-ten drill is not built");
+        QVERIFY2(f, "frmdarb1, the powers-of-ten drill, did not open");
         const QHash<QString, bool> before = soak::Checker::visibility(f);
         f->button("Command3")->Control::setVisible(false);
         const QStringList found = m_checker->checkPrintRestore(f, before, f->backColor());

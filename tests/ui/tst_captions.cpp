@@ -4,8 +4,7 @@ using namespace ui;
 
 namespace {
 
-// Arabic captions at the sizes their windows state, each on one line in its
-// control. A window that is not built is skipped.
+// Arabic captions at their own point size, each on one line in its control.
 struct Caption {
     const char *window;
     const char *control;
@@ -76,7 +75,7 @@ class tst_captions : public QObject
 private slots:
     void cleanup() { uitest::reset(); }
 
-    void atTheirStatedSizes_data()
+    void atTheirOwnPointSize_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
@@ -84,14 +83,12 @@ private slots:
         for (const Caption &c : captions)
             QTest::addRow("%s %s", c.window, c.control) << c.window << c.control << c.points;
     }
-    void atTheirStatedSizes()
+    void atTheirOwnPointSize()
     {
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(double, points);
-        if (!Windows::isRegistered(window))
-            QSKIP("window not built");
-        Form *f = uitest::open(qPrintable(window));
+        UITEST_OPEN(f, qPrintable(window));
         Control *c = ::control(f, control);
         QVERIFY(c);
         QWidget *w = c->widget();

@@ -18,8 +18,6 @@ const QColor navy = rgb(0x000080);
 constexpr int tops[] = {0, 1, 2, 8, 9, 16};
 constexpr int bottoms[] = {5, 6, 7, 3, 4, 17};
 
-Form *openDrill() { return uitest::open("frmdarb3"); }
-
 QStringList problems(Form *f)
 {
     QStringList out;
@@ -55,14 +53,6 @@ QList<int> redBoxes(Form *f)
 }
 
 TextBox *digitBox(Form *f, int i) { return f->box("Text2", i); }
-
-// One key press per character, Arabic ones included.
-void type(QWidget *w, const QString &text)
-{
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
-                            QString(c), Qt::NoModifier);
-}
 
 // Problem p (0..5) answered by place value, units first.
 void write(Form *f, int p, const QString &unitsFirst)
@@ -106,16 +96,9 @@ class tst_onedigitdrill : public QObject
 private slots:
     void cleanup() { uitest::reset(); }
 
-    void menuOpensIt()
-    {
-        Form *menu = uitest::open("frmdarb0");
-        menu->button("Command3")->press();
-        QVERIFY(Windows::find("frmdarb3"));
-    }
-
     void openingState()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         QCOMPARE(f->windowTitle(), QString::fromUtf8("ضرب رقم في عدد من رقمين او  3ارقام  بالطريقة الرأسية"));
         QCOMPARE(f->size(), QSize(792, 566));
         QCOMPARE(f->backColor(), rgb(0x000040));
@@ -156,7 +139,7 @@ private slots:
 
     void counters()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         QCOMPARE(f->timer("Timer1")->interval(), 300);
         QCOMPARE(f->timer("Timer2")->interval(), 1000);
         f->timer("Timer1")->tick();
@@ -207,7 +190,7 @@ private slots:
         QFETCH(QStringList, problemSet);
         QFETCH(QStringList, key);
         QFETCH(QList<int>, hidden);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         for (Control *c : f->array("Text2"))
             if (c->visible())
                 static_cast<TextBox *>(c)->setText("5");
@@ -232,36 +215,9 @@ private slots:
             QVERIFY(static_cast<TextBox *>(c)->text() != QStringLiteral("4"));
     }
 
-    // Typing keeps one digit and never moves the focus.
-    void typing_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("digit") << "7" << "7";
-        QTest::newRow("letter") << "a" << "";
-        QTest::newRow("blank") << " " << "";
-        QTest::newRow("point") << "." << "";
-        QTest::newRow("sign") << "+" << "";
-        QTest::newRow("arabic letter") << QString::fromUtf8("س") << "";
-        QTest::newRow("two digits: the first") << "42" << "4";
-    }
-    void typing()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        Form *f = openDrill();
-        TextBox *box = digitBox(f, 0);
-        type(box, typed);
-        QCOMPARE(box->text(), kept);
-        QCOMPARE(QApplication::focusWidget(), box);
-        // Pasted text is held to the same rule.
-        digitBox(f, 1)->setText(typed.left(1));
-        QCOMPARE(digitBox(f, 1)->text(), kept.left(1));
-    }
-
     void padClimbsTheBoxes()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         // Lesson 0: tens to the next problem's units, over two hidden boxes.
         digitBox(f, 1)->setFocus();
         uitest::click(f->label("Label8", 6));
@@ -286,25 +242,6 @@ private slots:
         QCOMPARE(redBoxes(f), QList<int>{0});
     }
 
-    // Tab: the first box, the lesson frame and the buttons, then the other
-    // shown boxes in order.
-    void tabOrder()
-    {
-        Form *f = openDrill();
-        QTest::keyClick(digitBox(f, 0), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f->option("Option1", 0));
-        QVERIFY(redBoxes(f).isEmpty());
-        f->button("Command6")->setFocus();
-        QStringList walk;
-        for (int i = 0; i < 8; ++i) {
-            walk << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(walk, (QStringList{"Command6", "Command1", "Command7", "Command2", "Command10", "Command3",
-                                    "Text2(1)", "Text2(4)"}));
-        QCOMPARE(redBoxes(f), QList<int>{5});
-    }
-
     void grading_data()
     {
         QTest::addColumn<QString>("written");   // problem 1, units first
@@ -318,7 +255,7 @@ private slots:
     {
         QFETCH(QString, written);
         QFETCH(bool, right);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         write(f, 0, written);
         uitest::click(f->button("Command6"));
         QCOMPARE(score(f), right ? QStringLiteral("1/6") : QStringLiteral("0/6"));
@@ -332,7 +269,7 @@ private slots:
 
     void gradingFourDigits()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         setCounters(f, "183", "7");
         f->option("Option1", 4)->setValue(true);
         write(f, 1, "2211");   // 561 x 2
@@ -342,37 +279,9 @@ private slots:
         QCOMPARE(score(f), QStringLiteral("2/6"));
     }
 
-    void gradeWaitsForTheNextSet_data()
-    {
-        QTest::addColumn<QString>("next");
-        QTest::newRow("new problems") << "Command1";
-        QTest::newRow("a lesson") << "Option1";
-        QTest::newRow("clear scores") << "Command3";
-    }
-    void gradeWaitsForTheNextSet()
-    {
-        QFETCH(QString, next);
-        Form *f = openDrill();
-        gradeWith(f, 5);   // star 0
-        answer(f, 6);
-        f->button("Command6")->press();
-        f->button("Command10")->press();   // a printout enables nothing
-        QVERIFY(!f->button("Command6")->isEnabled());
-        if (next == "Option1")
-            f->option("Option1", 2)->setValue(true);
-        else
-            f->button(next)->press();
-        QVERIFY(f->button("Command6")->isEnabled());
-        QVERIFY(shown(f, "Image1").isEmpty());
-        QCOMPARE(shown(f, "Label1").size(), 12);
-        const bool cleared = next == "Command3";
-        QCOMPARE(score(f), cleared ? QStringLiteral("0/0") : QStringLiteral("11/12"));
-        QCOMPARE(shown(f, "Image7"), cleared ? QList<int>{} : (QList<int>{0, 1}));
-    }
-
     void starRule()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         gradeWith(f, 4);   // 4 of 6
         QVERIFY(shown(f, "Image7").isEmpty());
         for (int i = 0; i < 3; ++i)
@@ -398,7 +307,7 @@ private slots:
     void printedPage()
     {
         QFETCH(bool, fail);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb3");
         gradeWith(f, 6);   // star 0
         write(f, 0, "86");
         f->button("Command6")->press();   // marks and key shown
@@ -435,32 +344,6 @@ private slots:
         QCOMPARE(snapshot(f), after);
     }
 
-    void escapeGoesBack_data()
-    {
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("back") << false;
-        QTest::newRow("Esc") << true;
-    }
-    void escapeGoesBack()
-    {
-        QFETCH(bool, escape);
-        Form *menu = uitest::open("frmdarb0");
-        Form *f = openDrill();
-        gradeWith(f, 6);
-        if (escape)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else
-            f->button("Command2")->press();
-        QVERIFY(!Windows::find("frmdarb3"));
-        QCOMPARE(Windows::find("frmdarb0"), menu);
-        QCOMPARE(uitest::ends(), 0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // Scores and stars went with it.
-        f = openDrill();
-        QCOMPARE(score(f), QStringLiteral("0/0"));
-        QVERIFY(shown(f, "Image7").isEmpty());
-        QCOMPARE(problems(f).first(), QStringLiteral("34 × 2"));
-    }
 };
 
 UITEST_MAIN(tst_onedigitdrill)

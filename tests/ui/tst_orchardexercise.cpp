@@ -12,8 +12,13 @@ using orchard::FruitKind;
 
 namespace {
 
+// The exercise window opened into `var`, with its helpers.
+#define OPEN_EXERCISE(var) \
+    UITEST_OPEN_AS(OrchardExercise, var##Form, "frmaldarb2"); \
+    Exercise var{var##Form}
+
 struct Exercise {
-    OrchardExercise *form = static_cast<OrchardExercise *>(uitest::open("frmaldarb2"));
+    OrchardExercise *form;
 
     TextBox *box(int k) const { return form->box(QStringLiteral("Text%1").arg(k)); }
     Button *newOrchard() const { return form->button("Command2"); }
@@ -63,7 +68,7 @@ private slots:
 
     void opening()
     {
-        Exercise e;
+        OPEN_EXERCISE(e);
         Form *f = e.form;
         QCOMPARE(f->windowTitle(), QString::fromUtf8("تمرين مبسط على الجدول        اعداد / سندار زرنوفي"));
         QVERIFY(f->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -102,7 +107,7 @@ private slots:
 
     void orchardDiffersFromTheLesson()
     {
-        Exercise e;
+        OPEN_EXERCISE(e);
         const Orchard &o = e.form->orchard();
         QCOMPARE(place(o.tree(5)), QRect(5940, 1380, 2370, 3090));
         QCOMPARE(place(o.tree(4)), QRect(3360, 1440, 2550, 2910));
@@ -124,7 +129,7 @@ private slots:
 
     void rightAnswersWalkTheFocus()
     {
-        Exercise e;
+        OPEN_EXERCISE(e);
         uitest::click(e.box(1));
         const QList<std::pair<const char *, int>> walk{{"3", 2}, {"4", 3}, {"1", 3}, {"2", 4},
                                                        {"3", 5}, {"4", 6}, {"1", 6}};
@@ -156,7 +161,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, typed);
         QFETCH(int, next);
-        Exercise e;
+        OPEN_EXERCISE(e);
         uitest::click(e.box(box));
         e.type(typed);
         QCOMPARE(e.box(box)->text(), typed);   // kept while the box has the focus
@@ -173,7 +178,7 @@ private slots:
     // neither caret nor selection: one box looks active.
     void oneActiveBox()
     {
-        Exercise e;
+        OPEN_EXERCISE(e);
         uitest::click(e.box(4));
         e.type("3");   // right: on to Text5
         e.type("9");   // wrong
@@ -188,7 +193,7 @@ private slots:
     // back, or the last orchard's answers after "جديد".
     void undoBringsBackNothingErased()
     {
-        Exercise e;
+        OPEN_EXERCISE(e);
         uitest::click(e.box(1));
         e.type("7");
         uitest::click(e.box(2));
@@ -207,7 +212,7 @@ private slots:
 
     void swappedFactorsAreWrong()
     {
-        Exercise e;
+        OPEN_EXERCISE(e);
         uitest::click(e.box(4));
         e.type("4");
         QCOMPARE(QApplication::focusWidget(), e.box(4));
@@ -221,7 +226,7 @@ private slots:
 
     void onlyTheProductEnablesNew()
     {
-        Exercise e;
+        OPEN_EXERCISE(e);
         uitest::click(e.box(6));
         e.type("12");
         QVERIFY(e.newOrchard()->isEnabled());
@@ -235,7 +240,7 @@ private slots:
 
     void selectsAllOnClickAndFocus()
     {
-        Exercise e;
+        OPEN_EXERCISE(e);
         uitest::click(e.box(4));
         e.type("3");   // right: on to Text5
         e.type("4");   // right: on to Text6
@@ -251,7 +256,7 @@ private slots:
 
     void countersPickTheNextOrchard()
     {
-        Exercise e;
+        OPEN_EXERCISE(e);
         e.tick("Timer1", 6);   // 2 -> 8
         e.tick("Timer2", 6);   // 3 -> 0, through 8
         QCOMPARE(e.form->label("Label1", 1)->caption(), QStringLiteral("8"));
@@ -273,7 +278,7 @@ private slots:
 
     void nineByNineFitsTheBoxes()
     {
-        Exercise e;
+        OPEN_EXERCISE(e);
         e.tick("Timer1", 6);
         e.tick("Timer2", 5);
         e.newOrchard()->press();
@@ -286,7 +291,7 @@ private slots:
 
     void successiveNewCycleTheFruit()
     {
-        Exercise e;
+        OPEN_EXERCISE(e);
         QList<std::optional<FruitKind>> kinds;
         for (int k = 0; k < 4; ++k) {
             e.newOrchard()->press();
@@ -310,7 +315,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, ends);
         uitest::open("frmdarb0");   // so that closing this window does not end the program
-        Exercise e;
+        OPEN_EXERCISE(e);
         uitest::click(e.box(3));
         e.type("5");
         if (button.isEmpty())
@@ -323,7 +328,7 @@ private slots:
 
     void twoWrongBoxesDoNotPullAtEachOther()
     {
-        Exercise e;
+        OPEN_EXERCISE(e);
         e.box(4)->setText("9");   // a wrong answer left where no focus is
         uitest::click(e.box(3));
         e.type("1");
@@ -337,13 +342,13 @@ private slots:
     void escapeDoesNothingAndReopeningStartsAfresh()
     {
         uitest::open("frmdarb0");
-        Exercise e;
+        OPEN_EXERCISE(e);
         e.tick("Timer1", 3);
         e.newOrchard()->press();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(Windows::find("frmaldarb2"), e.form);
         uitest::click(e.form->button("Command4"));
-        Exercise again;
+        OPEN_EXERCISE(again);
         QCOMPARE(again.key(), (QStringList{"3", "4", "12"}));
         QCOMPARE(again.kind(), FruitKind::RedApple);
         QCOMPARE(shown(again.form, "Image3"), range(0, 2));

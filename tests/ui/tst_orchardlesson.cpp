@@ -19,8 +19,13 @@ QStringList numbers(Form *f)
             caption(f, "Label1", 10), caption(f, "Label2", 10), caption(f, "Label10", 0)};
 }
 
+// The lesson window opened into `var`, with its helpers.
+#define OPEN_LESSON(var) \
+    UITEST_OPEN_AS(OrchardLesson, var##Form, "frmaldarb1"); \
+    Lesson var{var##Form}
+
 struct Lesson {
-    OrchardLesson *form = static_cast<OrchardLesson *>(uitest::open("frmaldarb1"));
+    OrchardLesson *form;
 
     void trees(int n) { uitest::click(form->label("Label1", n - 1)); }
     void fruits(int m) { uitest::click(form->label("Label2", m - 1)); }
@@ -39,7 +44,7 @@ private slots:
 
     void opening()
     {
-        Lesson l;
+        OPEN_LESSON(l);
         Form *f = l.form;
         QCOMPARE(f->windowTitle(), QString::fromUtf8("جدول الضرب اعداد /سندار زرنوفي"));
         QCOMPARE(f->size(), QSize(792, 566));
@@ -81,7 +86,7 @@ private slots:
 
     void orchardPlaces()
     {
-        Lesson l;
+        OPEN_LESSON(l);
         const Orchard &o = l.form->orchard();
         const auto place = [](Control *c) { return QRect(c->leftTw(), c->topTw(), c->widthTw(), c->heightTw()); };
         QCOMPARE(place(o.tree(0)), QRect(60, 3360, 2325, 2970));
@@ -130,7 +135,7 @@ private slots:
         QFETCH(QList<int>, fruits);
         QFETCH(QString, product);
         QFETCH(QString, addition);
-        Lesson l;
+        OPEN_LESSON(l);
         Form *f = l.form;
         const QString ns = QString::number(n), ms = QString::number(m);
 
@@ -167,7 +172,7 @@ private slots:
 
     void fruitKindsFollowNew()
     {
-        Lesson l;
+        OPEN_LESSON(l);
         l.trees(2);
         l.fruits(2);
         QCOMPARE(l.kind(), std::nullopt);
@@ -189,7 +194,7 @@ private slots:
 
     void choosingTreesAgainKeepsTheKind()
     {
-        Lesson l;
+        OPEN_LESSON(l);
         l.clear();
         l.trees(3);
         l.fruits(4);
@@ -217,7 +222,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, index);
         QFETCH(QString, addition);
-        Lesson l;
+        OPEN_LESSON(l);
         // At opening a click on n erases the "0", and nothing else.
         if (name == "Label1") {
             uitest::click(l.form->label(name, index));
@@ -235,7 +240,7 @@ private slots:
 
     void resizingMovesNothing()
     {
-        Lesson l;
+        OPEN_LESSON(l);
         l.trees(3);
         const QRect tree = l.form->orchard().tree(2)->geometry();
         const QRect button = l.form->button("Command4")->geometry();
@@ -250,7 +255,7 @@ private slots:
 
     void backExitAndEscape()
     {
-        Lesson l;
+        OPEN_LESSON(l);
         l.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(Windows::find("frmaldarb1"), l.form);
@@ -265,7 +270,7 @@ private slots:
         QCOMPARE(uitest::ends(), 0);
 
         // Afresh: mangoes again before the first "جديد".
-        Lesson again;
+        OPEN_LESSON(again);
         QCOMPARE(again.kind(), std::nullopt);
         QCOMPARE(caption(again.form, "Label10", 0), QStringLiteral("0"));
         uitest::click(again.form->button("Command3"));

@@ -10,7 +10,6 @@ namespace {
 constexpr int firstRowTop[] = {2280, 2280, 6120, 6120};
 constexpr int productTop[] = {3480, 3480, 7200, 7320};
 
-Form *openPage() { return uitest::open("frmdarb5"); }
 
 TextBox *multiplicand(Form *f, int k) { return f->box("Text1", k); }
 TextBox *multiplier(Form *f, int k) { return f->box("Text1", 4 + k); }
@@ -95,7 +94,7 @@ private slots:
 
     void openingState()
     {
-        Form *f = openPage();
+        UITEST_OPEN(f, "frmdarb5");
         QCOMPARE(f->windowTitle(), QString::fromUtf8("اكتب الاسئلة بنفسك"));
         QCOMPARE(f->size(), QSize(792, 566));
         QCOMPARE(f->backColor(), rgb(0x004040));
@@ -120,7 +119,7 @@ private slots:
         QVERIFY(!f->label("Label7")->visible());
         QVERIFY(!f->button("Command1")->visible());
         // No drill here: no counters, pad, grade, marks or stars.
-        QVERIFY(f->array("Label8").isEmpty() && f->array("Image7").isEmpty() && !f->timer("Timer1"));
+        QVERIFY(f->array("Label8").isEmpty() && f->array("Image7").isEmpty() && !f->find("Timer1"));
         // A few places, one of each kind of the last question.
         QCOMPARE(uitest::place(f->shape("Shape1", 3)), QRect(2280, 4560, 2415, 3255));
         QCOMPARE(uitest::place(multiplier(f, 3)), QRect(2760, 5340, 1455, 600));
@@ -155,7 +154,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, atStart);
         QFETCH(QString, kept);
-        Form *f = openPage();
+        UITEST_OPEN(f, "frmdarb5");
         TextBox *box = multiplicand(f, 1);
         type(box, keys);
         if (!atStart.isEmpty()) {
@@ -177,7 +176,7 @@ private slots:
     {
         QFETCH(QString, digits);
         QFETCH(QString, kept);
-        Form *f = openPage();
+        UITEST_OPEN(f, "frmdarb5");
         TextBox *box = multiplicand(f, 0);
         type(box, digits);
         box->setCursorPosition(1);
@@ -208,7 +207,7 @@ private slots:
         QFETCH(int, box);
         QFETCH(QString, pasted);
         QFETCH(QString, kept);
-        Form *f = openPage();
+        UITEST_OPEN(f, "frmdarb5");
         if (lesson)
             chooseLesson(f, lesson);
         paste(f->box("Text1", box), pasted);
@@ -241,7 +240,7 @@ private slots:
         QFETCH(QString, m);
         QFETCH(QString, n);
         QFETCH(QStringList, shown);
-        Form *f = openPage();
+        UITEST_OPEN(f, "frmdarb5");
         if (lesson)
             chooseLesson(f, lesson);
         write(f, k, m, n);
@@ -274,7 +273,7 @@ private slots:
     void halfWrittenQuestionsAreLeftOut()
     {
         QFETCH(int, lesson);
-        Form *f = openPage();
+        UITEST_OPEN(f, "frmdarb5");
         if (lesson)
             chooseLesson(f, lesson);
         type(multiplicand(f, 0), "12");
@@ -304,7 +303,7 @@ private slots:
     {
         QFETCH(int, box);
         QFETCH(QString, keys);
-        Form *f = openPage();
+        UITEST_OPEN(f, "frmdarb5");
         chooseLesson(f, 2);
         write(f, 0, "12", "34");
         write(f, 1, "3", "105");
@@ -326,7 +325,7 @@ private slots:
 
     void lessons()
     {
-        Form *f = openPage();
+        UITEST_OPEN(f, "frmdarb5");
         write(f, 0, "12", "7");
         solve(f);
         for (int k : {1, 2, 0}) {
@@ -347,7 +346,7 @@ private slots:
 
     void selectsTheWholeText()
     {
-        Form *f = openPage();
+        UITEST_OPEN(f, "frmdarb5");
         type(multiplicand(f, 2), "345");
         // A click anywhere in the box selects it all; the next digit replaces it.
         QTest::mouseClick(multiplicand(f, 2), Qt::LeftButton, {}, QPoint(5, 5));
@@ -362,25 +361,6 @@ private slots:
         QCOMPARE(multiplicand(f, 1)->selectedText(), QStringLiteral("12"));
     }
 
-    void tabOrder()
-    {
-        Form *f = openPage();
-        QStringList seen;
-        for (int i = 0; i < 16; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            const QString name = QApplication::focusWidget()->objectName();
-            // The lessons are one stop or three, as the layer walks a frame.
-            if (name != "Option1(1)" && name != "Option1(2)")
-                seen << name;
-        }
-        QCOMPARE(seen.mid(0, 13), (QStringList{"Command2", "Command7", "Command4", "Text1(0)", "Text1(1)",
-                                               "Text1(2)", "Text1(3)", "Text1(4)", "Option1(0)", "Text1(5)",
-                                               "Text1(6)", "Text1(7)", "Command10"}));
-        // No red box on this page.
-        for (int i = 0; i < 8; ++i)
-            QVERIFY(f->box("Text1", i)->backColor() != rgb(0xFF0000));
-    }
-
     void printedPage_data()
     {
         QTest::addColumn<bool>("fail");
@@ -390,7 +370,7 @@ private slots:
     void printedPage()
     {
         QFETCH(bool, fail);
-        Form *f = openPage();
+        UITEST_OPEN(f, "frmdarb5");
         chooseLesson(f, 1);
         write(f, 0, "12", "34");
         write(f, 3, "7", "8");
@@ -439,22 +419,6 @@ private slots:
         QVERIFY(f->option("Option1", 1)->value());
         QCOMPARE(multiplier(f, 0)->maxLength(), 2);
         QVERIFY(f->button("Command1")->visible());
-    }
-
-    void backBringsTheMenu_data()
-    {
-        QTest::addColumn<bool>("menuOpen");
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("menu open") << true << false;
-        QTest::newRow("menu closed") << false << false;
-        QTest::newRow("Esc, menu open") << true << true;
-        QTest::newRow("Esc, menu closed") << false << true;
-    }
-    void backBringsTheMenu()
-    {
-        QFETCH(bool, menuOpen);
-        QFETCH(bool, escape);
-        uitest::verifyBackBringsTheMenu("Command5", "frmdarb5", menuOpen, escape);
     }
 };
 

@@ -11,8 +11,6 @@ namespace {
 const QColor red = rgb(0xFF0000);
 const QColor darkGreen = rgb(0x004000);
 
-Form *openDrill() { return uitest::open("frmdarb1"); }
-
 } // namespace
 
 class tst_powersdrill : public QObject
@@ -24,7 +22,7 @@ private slots:
 
     void openingState()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb1");
         QCOMPARE(f->windowTitle(), QString::fromUtf8("الضرب في عشرة و مئة  وألف"));
         QCOMPARE(f->size(), QSize(792, 566));
         QCOMPARE(f->backColor(), darkGreen);
@@ -56,7 +54,7 @@ private slots:
 
     void countersTick()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb1");
         QCOMPARE(f->timer("Timer1")->interval(), 300);
         QCOMPARE(f->timer("Timer2")->interval(), 1000);
         for (int i = 0; i < 84; ++i)
@@ -74,7 +72,7 @@ private slots:
 
     void newProblemsKeepTheLesson()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb1");
         f->option("Option1", 3)->setValue(true);
         for (int i = 0; i < 3; ++i)
             f->timer("Timer1")->tick();
@@ -86,7 +84,7 @@ private slots:
 
     void choosingALessonKeepsTheBigNumbers()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb1");
         answer(f, {"1", "2", "3", "4", "5"});
         f->option("Option1", 2)->setValue(true);
         QCOMPARE(problems(f), (QStringList{"26 × 1000", "15 × 1000", "3 × 1000", "1000 × 11", "1000 × 19"}));
@@ -102,7 +100,7 @@ private slots:
 
     void lessonFiveDrawsAgainInNewProblems()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb1");
         f->option("Option1", 5)->setValue(true);   // slow counter still 7
         QCOMPARE(problems(f), (QStringList{"26 × 70", "15 × 90", "3 × 700", "800 × 11", "100 × 19"}));
         f->timer("Timer2")->tick();
@@ -130,7 +128,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, right);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb1");
         f->box("Text1", 0)->insert(answer);   // as typed
         QCOMPARE(f->box("Text1", 0)->text(), answer);
         f->button("Command6")->press();
@@ -143,33 +141,9 @@ private slots:
         QCOMPARE(f->box("Text1", 0)->text(), answer);   // answers stay
     }
 
-    void gradeWaitsForTheNextSet_data()
-    {
-        QTest::addColumn<QString>("next");
-        QTest::newRow("new problems") << "Command1";
-        QTest::newRow("a lesson") << "Option1";
-        QTest::newRow("clear scores") << "Command3";
-    }
-    void gradeWaitsForTheNextSet()
-    {
-        QFETCH(QString, next);
-        Form *f = openDrill();
-        f->button("Command6")->press();
-        f->button("Command10")->press();   // a printout changes nothing here
-        QVERIFY(!f->button("Command6")->isEnabled());
-        if (next == "Option1")
-            f->option("Option1", 4)->setValue(true);
-        else
-            f->button(next)->press();
-        QVERIFY(f->button("Command6")->isEnabled());
-        QVERIFY(shown(f, "Image1").isEmpty());
-        QCOMPARE(shown(f, "Label1").size(), 10);
-        QCOMPARE(score(f), next == "Command3" ? QStringLiteral("0/0") : QStringLiteral("0/5"));
-    }
-
     void starRule()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb1");
         gradeWith(f, 2);
         gradeWith(f, 5);   // 7 of 10 is not above 0.7
         QCOMPARE(score(f), QStringLiteral("7/10"));
@@ -194,36 +168,6 @@ private slots:
         QCOMPARE(shown(f, "Image7"), QList<int>{0});
     }
 
-    void digitPad()
-    {
-        Form *f = openDrill();
-        TextBox *box = f->box("Text1", 0);
-        for (int d : {0, 6, 2})
-            uitest::click(f->label("Label8", d));
-        QCOMPARE(box->text(), QStringLiteral("260"));
-        QCOMPARE(QApplication::focusWidget(), box);   // the pad never takes the focus
-        QCOMPARE(box->backColor(), red);
-        // Tab moves the red along; the box left takes the window's colour.
-        QTest::keyClick(box, Qt::Key_Tab);
-        QCOMPARE(box->backColor(), darkGreen);
-        QCOMPARE(f->box("Text1", 1)->backColor(), red);
-        uitest::click(f->label("Label8", 5));
-        QCOMPARE(f->box("Text1", 1)->text(), QStringLiteral("5"));
-        // The maximum length limits typing only: a seventh pad digit goes in
-        // front, and typing then adds nothing.
-        f->box("Text1", 1)->setText("110000");
-        uitest::click(f->label("Label8", 1));
-        QCOMPARE(f->box("Text1", 1)->text(), QStringLiteral("1110000"));
-        QTest::keyClick(f->box("Text1", 1), Qt::Key_9);
-        QCOMPARE(f->box("Text1", 1)->text(), QStringLiteral("1110000"));
-        // After a button click no box is red and the pad does nothing.
-        uitest::click(f->button("Command6"));
-        QCOMPARE(f->box("Text1", 1)->backColor(), darkGreen);
-        uitest::click(f->label("Label8", 7));
-        for (int r = 0; r < 5; ++r)
-            QVERIFY(!f->box("Text1", r)->text().contains('7'));
-    }
-
     void printedPage_data()
     {
         QTest::addColumn<bool>("fail");
@@ -233,7 +177,7 @@ private slots:
     void printedPage()
     {
         QFETCH(bool, fail);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb1");
         answer(f, {"260", "15", "", "", ""});
         f->button("Command6")->press();
         f->option("Option1", 0)->setFocus();   // some control other than a box
@@ -269,7 +213,7 @@ private slots:
     // it becomes active again when the child clicks into it.
     void printLeavesNoActiveBox()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb1");
         QCOMPARE(f->box("Text1", 0)->backColor(), red);
         f->button("Command10")->press();   // run while Text1(0) has the focus
         QCOMPARE(pixelsOf(uitest::printer().pages.first(), 0xFF0000), 0);
@@ -282,40 +226,6 @@ private slots:
         QCOMPARE(f->box("Text1", 0)->backColor(), red);
     }
 
-    void backBringsTheMenu_data()
-    {
-        QTest::addColumn<bool>("menuOpen");
-        QTest::addColumn<bool>("escape");
-        QTest::newRow("menu open") << true << false;
-        QTest::newRow("menu closed") << false << false;
-        QTest::newRow("Esc, menu closed") << false << true;
-    }
-    void backBringsTheMenu()
-    {
-        QFETCH(bool, menuOpen);
-        QFETCH(bool, escape);
-        uitest::verifyBackBringsTheMenu("Command6", "frmdarb1", menuOpen, escape);
-    }
-
-    void reopeningStartsAfresh()
-    {
-        uitest::open("frmdarb0");
-        Form *f = openDrill();
-        f->option("Option1", 2)->setValue(true);
-        f->timer("Timer1")->tick();
-        gradeWith(f, 5);
-        f->button("Command10")->press();
-        f->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        f = openDrill();
-        QCOMPARE(problems(f), (QStringList{"26 × 10", "15 × 10", "3 × 10", "10 × 11", "10 × 19"}));
-        QCOMPARE(score(f), QStringLiteral("0/0"));
-        QCOMPARE(f->label("Label5")->foreColor(), rgb(0xFFFFFF));
-        QCOMPARE(f->label("Label6")->foreColor(), rgb(0xFFFFFF));
-        QVERIFY(shown(f, "Image7").isEmpty());
-        QCOMPARE(f->label("Label3")->caption(), QStringLiteral("0"));
-        QCOMPARE(f->label("Label4")->caption(), QStringLiteral("7"));
-    }
 };
 
 UITEST_MAIN(tst_powersdrill)

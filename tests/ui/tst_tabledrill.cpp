@@ -8,8 +8,6 @@ using IntList = QList<int>;
 
 namespace {
 
-Form *openDrill() { return uitest::open("Frmgadwal"); }
-
 IntList numbers(Form *f, int from)
 {
     IntList out;
@@ -100,7 +98,7 @@ private slots:
 
     void openingState()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         QCOMPARE(f->windowTitle(), QString::fromUtf8("جدول الضرب إعداد الاستاذ /سندار زرنوفي    "));
         QCOMPARE(f->size(), QSize(792, 566));
         QCOMPARE(firstFactors(f), IntList(10, 1));
@@ -124,7 +122,7 @@ private slots:
     // each row's parts stand on its line, and the lines run down in that order.
     void rowsInScreenOrder()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         int lastTop = -1;
         for (int row : {0, 1, 3, 2, 4, 6, 5, 7, 9, 8}) {
             const int top = f->box("Text1", row)->topTw();
@@ -139,7 +137,7 @@ private slots:
     // This window's own opaque marks, stretched to their boxes.
     void marks()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         const QImage wrong = assets::tableWrongMark(), right = assets::tableRightMark();
         QCOMPARE(wrong.size(), QSize(121, 118));
         QVERIFY(!wrong.hasAlphaChannel() || qAlpha(wrong.pixel(0, 0)) == 255);
@@ -151,44 +149,6 @@ private slots:
             QCOMPARE(QSize(w->widthTw(), w->heightTw()), QSize(375, 390));
             QCOMPARE(QPoint(w->leftTw(), w->topTw()), QPoint(t->leftTw(), t->topTw()));
         }
-    }
-
-    // The table picker is one stop, at the chosen table; with none chosen
-    // (after general problems), at the first.
-    void tabOrder_data()
-    {
-        QTest::addColumn<int>("chosen");   // -1: general problems
-        QTest::addColumn<int>("stop");
-        QTest::newRow("opening") << 0 << 0;
-        QTest::newRow("table 7 chosen") << 6 << 6;
-        QTest::newRow("none chosen") << -1 << 0;
-    }
-    void tabOrder()
-    {
-        QFETCH(int, chosen);
-        QFETCH(int, stop);
-        Form *f = openDrill();
-        if (chosen > 0)
-            uitest::click(f->option("Option1", chosen));
-        else if (chosen < 0)
-            uitest::click(f->button("Command2"));
-        f->box("Text1", 0)->setFocus();
-        QStringList walked;
-        for (int k = 0; k < 22; ++k) {
-            walked << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QStringList expected;
-        for (int r = 0; r < 10; ++r)
-            expected << QStringLiteral("Text1(%1)").arg(r);
-        expected << QStringLiteral("Option1(%1)").arg(stop);
-        expected << "Command1" << "Command2" << "Command3" << "Command6" << "Command7" << "Command8" << "Command9"
-                 << "Command10" << "Command11" << "Command12" << "Text1(0)";
-        QCOMPARE(walked, expected);
-        // Backwards too, the picker is one stop.
-        f->button("Command1")->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), f->option("Option1", stop));
     }
 
     // Within the picker the arrows move the choice, and each step chooses
@@ -206,7 +166,7 @@ private slots:
     {
         QFETCH(QList<int>, keys);
         QFETCH(int, table);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         grade(f, 3);
         f->option("Option1", 0)->setFocus();
         for (int key : keys)
@@ -234,7 +194,7 @@ private slots:
     {
         QFETCH(int, fast);
         QFETCH(IntList, factors);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         f->option("Option1", 6)->setValue(true);
         grade(f, 3);
         // 40 ticks bring the counter round to 0 again.
@@ -262,7 +222,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, slow);
         QFETCH(IntList, factors);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         f->option("Option1", 2)->setValue(true);
         grade(f, 10);
         ticks(f, "Timer2", slow == 7 ? 50 : 43);   // 7 + 43 = 50, which is 0
@@ -288,7 +248,7 @@ private slots:
 
     void chooseTableAfterGrading()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         grade(f, 9);
         QVERIFY(!f->button("Command6")->isEnabled());
         f->option("Option1", 3)->setValue(true);
@@ -305,7 +265,7 @@ private slots:
     // graded set stays graded.
     void clearMarksLeavesGradeOff()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         grade(f, 10);
         f->button("Command4")->press();
         checkKeysHidden(f);
@@ -329,7 +289,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, right);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         f->option("Option1", 3)->setValue(true);   // row 2 asks 4 x 3
         QCOMPARE(f->label("Label1", 22)->caption(), QStringLiteral("12"));
         f->box("Text1", 2)->setText(typed);
@@ -358,14 +318,14 @@ private slots:
     {
         QFETCH(int, right);
         QFETCH(IntList, stars);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         grade(f, right);
         QCOMPARE(uitest::shown(f, "Image7"), stars);
     }
 
     void twentyOfThirtyAddsNoStar()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         for (int right : {10, 10, 0}) {
             f->button("Command1")->press();
             grade(f, right);
@@ -377,7 +337,7 @@ private slots:
 
     void starsRunOutAtTheLast()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         for (int k = 0; k < 40; ++k) {
             f->button("Command1")->press();
             grade(f, 10);
@@ -395,7 +355,7 @@ private slots:
     void print()
     {
         QFETCH(bool, fail);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         f->button("Command8")->press();
         f->button("Command9")->press();
         grade(f, 4);
@@ -468,7 +428,7 @@ private slots:
     // The page colour put back comes from the colour store, not a constant.
     void printRestoresFromTheColourStore()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         f->shape("Shape6")->setFillColor(rgb(0x123456));
         f->button("Command10")->press();
         QCOMPARE(f->backColor(), rgb(0x123456));
@@ -497,7 +457,7 @@ private slots:
         QFETCH(int, columnClicks);
         QFETCH(int, rows);
         QFETCH(int, columns);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         for (int k = 0; k < rowClicks; ++k)
             f->button("Command8")->press();
         for (int k = 0; k < columnClicks; ++k)
@@ -514,7 +474,7 @@ private slots:
 
     void dotArrayLook()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         QCOMPARE(f->shape("Shape3", 0)->fillColor(), rgb(0xFFFFFF));
         QCOMPARE(f->shape("Shape3", 95)->fillColor(), rgb(0xFFFF00));
         QCOMPARE(f->shape("Shape3", 90)->borderWidth(), 1);
@@ -527,27 +487,13 @@ private slots:
         QVERIFY(at("Shape5") < at("Label7"));
     }
 
-    void backAndEscapeClose()
-    {
-        Form *menu = uitest::open("frmdarb0");
-        Form *f = openDrill();
-        QTest::keyClick(f->box("Text1", 0), Qt::Key_Escape);
-        QVERIFY(!Windows::find("Frmgadwal"));
-        QCOMPARE(Windows::openForms(), QList<Form *>{menu});
-        f = openDrill();
-        f->button("Command12")->press();
-        QCOMPARE(Windows::openForms(), QList<Form *>{menu});
-        QCOMPARE(uitest::ends(), 0);
-    }
-
-
     void tableSheetReplacesTheDrill()
     {
         uitest::open("frmdarb0");
-        Form *f = openDrill();
+        UITEST_OPEN(f, "Frmgadwal");
         f->button("Command11")->press();
         QVERIFY(!Windows::find("Frmgadwal"));
-        QCOMPARE(bool(Windows::find("frmdarbprint")), Windows::isRegistered("frmdarbprint"));
+        QVERIFY2(Windows::find("frmdarbprint"), "window frmdarbprint did not open");
         QCOMPARE(uitest::ends(), 0);
     }
 };

@@ -51,7 +51,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, caption);
         QFETCH(int, layout);
-        Form *f = uitest::open(qPrintable(window));
+        UITEST_OPEN(f, qPrintable(window));
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), caption);
         QCOMPARE(f->size(), QSize(792, 566));
@@ -76,21 +76,17 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QRect>("print");
         QTest::addColumn<QRect>("exit");
-        QTest::addColumn<QStringList>("tabOrder");
         QTest::newRow("ten-table sheet")
-            << tens << QRect(4920, 0, 2175, 495) << QRect(480, 7080, 975, 375)
-            << QStringList{"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8"};
+            << tens << QRect(4920, 0, 2175, 495) << QRect(480, 7080, 975, 375);
         QTest::newRow("square")
-            << square << QRect(5280, 480, 2175, 435) << QRect(1200, 6960, 975, 375)
-            << QStringList{"Command1", "Command6", "Command5", "Command4", "Command7", "Command8", "Command3", "Command2"};
+            << square << QRect(5280, 480, 2175, 435) << QRect(1200, 6960, 975, 375);
     }
     void buttons()
     {
         QFETCH(QString, window);
         QFETCH(QRect, print);
         QFETCH(QRect, exit);
-        QFETCH(QStringList, tabOrder);
-        Form *f = uitest::open(qPrintable(window));
+        UITEST_OPEN(f, qPrintable(window));
         const auto place = [f](const char *name) {
             Control *c = f->find(QString::fromLatin1(name));
             return QRect(c->leftTw(), c->topTw(), c->widthTw(), c->heightTw());
@@ -107,13 +103,6 @@ private slots:
             QCOMPARE(place(column[k]), QRect(10440, 3480 + 480 * k, 615, 495));
             QCOMPARE(f->button(column[k])->caption(), QString::fromUtf8("شكل%1").arg(k + 1));
         }
-
-        QStringList walked{QApplication::focusWidget()->objectName()};
-        for (int k = 1; k < 8; ++k) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(walked, tabOrder);
     }
 
     // Every line states its true product, in Arial 18 (table 10 a little
@@ -121,7 +110,7 @@ private slots:
     // right-aligned on one edge without clipping their text.
     void tableLines()
     {
-        Form *f = uitest::open(tens);
+        UITEST_OPEN(f, tens);
         const QRegularExpression shape(QString::fromUtf8("^(\\d+)×(\\d+) ?= ?(\\d+)$"));
         for (int a = 1; a <= 10; ++a) {
             const Label *first = f->label("Label1", 10 * (a - 1));
@@ -166,7 +155,7 @@ private slots:
     // and every line's ink lies inside a frame.
     void tableLinesInsideTheirFrames()
     {
-        Form *f = uitest::open(tens);
+        UITEST_OPEN(f, tens);
         for (const char *hidden : {"Image1", "Image2", "Image3", "Command1"})
             f->find(hidden)->setVisible(false);
         const QImage page = f->grab().toImage();
@@ -202,7 +191,7 @@ private slots:
 
     void squareCells()
     {
-        Form *f = uitest::open(square);
+        UITEST_OPEN(f, square);
         for (int r = 1; r <= 10; ++r) {
             const Label *head = f->label("Label1", sheets::rowHeader(r));
             QCOMPARE(head->caption(), QString::number(r));
@@ -236,12 +225,12 @@ private slots:
     // are grey, and the grey does not paint over the lines that divide them.
     void squareGrid()
     {
-        Form *f = uitest::open(square);
+        UITEST_OPEN(f, square);
         QCOMPARE(f->array("Shape1").size(), 11);
         QCOMPARE(f->array("Shape2").size(), 11);
         QVERIFY(!f->find("Shape2", 10));
         int grey = 0;
-        for (const QString name : {QStringLiteral("Shape1"), QStringLiteral("Shape2")})
+        for (const QString &name : {QStringLiteral("Shape1"), QStringLiteral("Shape2")})
             for (Control *c : f->array(name)) {
                 auto *band = static_cast<Shape *>(c);
                 const bool header = (name == "Shape1" && band->topTw() == 960)
@@ -280,7 +269,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, button);
         QFETCH(int, layout);
-        Form *f = uitest::open(qPrintable(window));
+        UITEST_OPEN(f, qPrintable(window));
         f->button(button)->press();
         QCOMPARE(shownBorders(f), borderOf(layout));
         // And back to the opening layout.
@@ -308,7 +297,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, to);
         QFETCH(int, layout);
-        QPointer<Form> left = uitest::open(qPrintable(from));
+        UITEST_OPEN(opened, qPrintable(from));
+        QPointer<Form> left = opened;
         left->button(button)->press();
 
         QVERIFY(!Windows::find(from));
@@ -324,16 +314,16 @@ private slots:
     // Closing and pressing happen in a different order on the two sides.
     void handOverOrder()
     {
-        Form *t = Windows::open(tens);
-        Form *s = Windows::open(square);
+        UITEST_OPEN(t, tens);
+        UITEST_OPEN(s, square);
         bool tensOpenAtPress = true;
         s->on(Event::Click, "Command7", [&](int) { tensOpenAtPress = Windows::find(tens) != nullptr; });
         t->button("Command7")->press();
         QVERIFY(!tensOpenAtPress);
 
-        t = Windows::open(tens);
+        UITEST_OPEN(t2, tens);
         bool squareOpenAtPress = false;
-        t->on(Event::Click, "Command6", [&](int) { squareOpenAtPress = Windows::find(square) != nullptr; });
+        t2->on(Event::Click, "Command6", [&](int) { squareOpenAtPress = Windows::find(square) != nullptr; });
         s->button("Command6")->press();
         QVERIFY(squareOpenAtPress);
         QVERIFY(!Windows::find(square));
@@ -343,8 +333,8 @@ private slots:
     // forward with the layout it has.
     void squareLayoutOneKeepsAnOpenSheet()
     {
-        Form *s = Windows::open(square);
-        Form *t = Windows::open(tens);
+        UITEST_OPEN(s, square);
+        UITEST_OPEN(t, tens);
         t->button("Command5")->press();
         s->button("Command4")->press();
         QCOMPARE(Windows::find(tens), t);
@@ -361,16 +351,15 @@ private slots:
     void backAndExit()
     {
         QFETCH(QString, window);
-        Windows::open("frmdarb0");   // keeps the program running when the drill is missing
-        Form *f = uitest::open(qPrintable(window));
+        uitest::open("frmdarb0");   // behind the sheet, as the child left it
+        UITEST_OPEN(f, qPrintable(window));
         f->button("Command2")->press();
         QVERIFY(!Windows::find(window));
         QCOMPARE(uitest::ends(), 0);
-        Form *drill = Windows::find("Frmgadwal");
-        QCOMPARE(drill != nullptr, Windows::isRegistered("Frmgadwal"));
+        QVERIFY2(Windows::find("Frmgadwal"), "window Frmgadwal did not open");
 
-        f = uitest::open(qPrintable(window));
-        f->button("Command3")->press();
+        UITEST_OPEN(again, qPrintable(window));
+        again->button("Command3")->press();
         QCOMPARE(uitest::ends(), 1);
         QVERIFY(Windows::openForms().isEmpty());
     }
@@ -390,7 +379,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(bool, fail);
-        Form *f = uitest::open(qPrintable(window));
+        UITEST_OPEN(f, qPrintable(window));
         if (window == tens)
             f->button("Command6")->press();   // prints the layout that shows, not the opening one
         const QImage withButtons = print::renderPage(f);

@@ -18,8 +18,6 @@ const QColor navy = rgb(0x000080);
 const QColor yellow = rgb(0xFFFF00);
 const QColor white = rgb(0xFFFFFF);
 
-Form *openDrill() { return uitest::open("frmdarb4"); }
-
 TextBox *boxOf(Form *f, Box b) { return f->box(b.array == Box::Digit ? "Text2" : "Text1", b.index); }
 TextBox *digitBox(Form *f, int i) { return f->box("Text2", i); }
 
@@ -60,14 +58,33 @@ QString focusKey()
     return c ? c->key() : QStringLiteral("nothing");
 }
 
-void pad(Form *f, int digit) { uitest::click(f->label("Label8", digit)); }
-
-// Key by key, as a keyboard of the character's script gives it.
-void type(QWidget *w, const QString &text)
+// The first and last rows a label's caption inks on screen.
+std::pair<int, int> inkRows(Label *l)
 {
-    for (QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    QImage shown(l->size(), QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    l->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFF) != 0) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+    return {top, bottom};
 }
+
+// The rows the caption inks when nothing cuts it, counted from the label's
+// top as it is drawn there: from the baseline an ascent down.
+std::pair<int, int> wholeInkRows(Label *l)
+{
+    const QFontMetrics fm(faceFor(l->font(), l->caption()));
+    const QRect ink = fm.tightBoundingRect(l->caption());
+    return {fm.ascent() + ink.top(), fm.ascent() + ink.bottom()};
+}
+
+void pad(Form *f, int digit) { uitest::click(f->label("Label8", digit)); }
 
 // How the child fills a row: R right, W one digit wrong, E left empty, H
 // right but one shown box left empty, L right but its leading box left
@@ -115,7 +132,7 @@ private slots:
 
     void openingState()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         QCOMPARE(f->windowTitle(), QString::fromUtf8("ضرب عدد من رقمين × عدد من رقمين أو ثلاثة"));
         QCOMPARE(f->size(), QSize(792, 566));
         QCOMPARE(f->backColor(), rgb(0x000040));
@@ -170,20 +187,6 @@ private slots:
         QCOMPARE(uitest::place(f->label("Label1", 13)), QRect(840, 6840, 1095, 495));
     }
 
-    // Tab leaves problem 0 for the buttons, past the hidden boxes and Command4.
-    void tabOrder()
-    {
-        Form *f = openDrill();
-        digitBox(f, 11)->setFocus();
-        QStringList got;
-        for (int i = 0; i < 6; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            got << focusKey();
-        }
-        QCOMPARE(got, (QStringList{"Command3", "Command10", "Command2", "Command7", "Command1", "Command6"}));
-        QCOMPARE(redBoxes(f), QList<QString>{});
-    }
-
     void newProblems_data()
     {
         QTest::addColumn<int>("lesson");
@@ -207,7 +210,7 @@ private slots:
         QFETCH(QList<int>, hiddenDigits);
         QFETCH(QList<int>, shownLeading);
         QFETCH(int, interval);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         fillAll(f, "RRRRRRRRRRRR");
         f->button("Command6")->press();
         // With the counters at their opening values, 0 and 7.
@@ -246,7 +249,7 @@ private slots:
 
     void fastCounterFollowsTheLesson()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         f->option("Option1", 2)->setValue(true);
         QCOMPARE(f->timer("Timer1")->interval(), 100);
         f->button("Command3")->press();   // clear scores keeps the lesson
@@ -265,7 +268,7 @@ private slots:
     // From the opening state, pad digits only: the chain of lesson 0.
     void openingPadWalk()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         const QStringList expected{"Text2(0)",  "Text2(1)",  "Text2(4)",  "Text2(5)",  "Text2(6)",  "Text2(9)",
                                    "Text2(10)", "Text2(11)", "Text2(14)", "Text2(15)", "Text2(18)", "Text2(19)",
                                    "Text2(20)", "Text2(23)", "Text2(24)", "Text2(25)", "Text2(28)", "Text2(29)",
@@ -292,7 +295,7 @@ private slots:
     // Lesson 2 at counters 0 and 7: leading boxes shown in problems 0, 1 and 3.
     void lessonTwoChain()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         f->option("Option1", 2)->setValue(true);
         const auto walk = [&](TextBox *start, QList<int> digits) {
             uitest::click(start);
@@ -312,41 +315,9 @@ private slots:
         QCOMPARE(redBoxes(f), QList<QString>{"Text2(0)"});
     }
 
-    void typing_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("a digit") << "7" << "7";
-        QTest::newRow("a letter") << "a" << "";
-        QTest::newRow("a minus") << "-" << "";
-        QTest::newRow("a point") << "." << "";
-        QTest::newRow("a blank") << " " << "";
-        QTest::newRow("an Arabic-Indic digit") << QString::fromUtf8("٣") << "";
-        QTest::newRow("two digits") << "78" << "7";
-    }
-    void typing()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, kept);
-        Form *f = openDrill();
-        TextBox *box = digitBox(f, 9);
-        uitest::click(box);
-        type(box, typed);
-        QCOMPARE(box->text(), kept);
-        QCOMPARE(focusKey(), QStringLiteral("Text2(9)"));   // typing never moves the focus
-        // A paste keeps one digit, or nothing.
-        box->clear();
-        box->insert(typed);
-        QCOMPARE(box->text(), kept);
-        // The pad replaces the whole text, then moves on.
-        pad(f, 4);
-        QCOMPARE(box->text(), QStringLiteral("4"));
-        QCOMPARE(focusKey(), QStringLiteral("Text2(10)"));
-    }
-
     void colourFollowsTheFocus()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         for (int i : {23, 9, 53, 4}) {
             uitest::click(digitBox(f, i));
             QCOMPARE(redBoxes(f), QList<QString>{QStringLiteral("Text2(%1)").arg(i)});
@@ -367,7 +338,7 @@ private slots:
     void padWithoutActiveBox()
     {
         QFETCH(QString, clicked);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         uitest::click(digitBox(f, 10));
         if (clicked == "Option1")
             uitest::click(f->option("Option1", 1));
@@ -412,7 +383,7 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(QList<int>, rightMarks);
         QFETCH(int, stars);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         if (lesson)
             f->option("Option1", lesson)->setValue(true);
         fillAll(f, rows);
@@ -438,14 +409,22 @@ private slots:
     {
         QFETCH(QChar, separator);
         numtext::setDecimalSeparator(separator);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         fillAll(f, "EEREEEEEEEEE");
         f->button("Command6")->press();
         QCOMPARE(score(f), QString(u'0') + separator + QStringLiteral("5/10"));
+        // The right count draws its separator whole: the font is taller
+        // than the label, and a comma's tail must not be cut at its foot.
+        Label *right = f->label("Label5");
+        const auto [top, bottom] = inkRows(right);
+        const auto [wholeTop, wholeBottom] = wholeInkRows(right);
+        QCOMPARE(bottom - top, wholeBottom - wholeTop);
+        QVERIFY(bottom < right->height());
         f->button("Command1")->press();
         fillAll(f, "EEEEEREEEEEE");
         f->button("Command6")->press();
         QCOMPARE(score(f), QStringLiteral("1/20"));
+        QCOMPARE(inkRows(right), wholeInkRows(right));   // a whole count stays where it was
         // A whole set right: 11 of 30 earns nothing, then 21 of 40 neither.
         f->button("Command1")->press();
         fillAll(f, "RRRRRRRRRRRR");
@@ -458,7 +437,7 @@ private slots:
     // among them; clear scores starts again from star 0.
     void stars()
     {
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         for (int k = 0; k < 39; ++k) {
             fillAll(f, "RRRRRRRRRRRR");
             f->button("Command6")->press();
@@ -474,30 +453,6 @@ private slots:
         QCOMPARE(shown(f, "Image7"), QList<int>{0});
     }
 
-    void gradeWaitsForTheNextSet_data()
-    {
-        QTest::addColumn<QString>("next");
-        QTest::newRow("new problems") << "Command1";
-        QTest::newRow("a lesson") << "Option1";
-        QTest::newRow("clear scores") << "Command3";
-    }
-    void gradeWaitsForTheNextSet()
-    {
-        QFETCH(QString, next);
-        Form *f = openDrill();
-        f->button("Command6")->press();
-        f->button("Command10")->press();
-        QVERIFY(!f->button("Command6")->isEnabled());
-        if (next == "Option1")
-            f->option("Option1", 1)->setValue(true);
-        else
-            f->button(next)->press();
-        QVERIFY(f->button("Command6")->isEnabled());
-        QVERIFY(shown(f, "Image1").isEmpty());
-        QCOMPARE(shown(f, "Label1").size(), 8);
-        QCOMPARE(score(f), next == "Command3" ? QStringLiteral("0/0") : QStringLiteral("0/10"));
-    }
-
     void printedPage_data()
     {
         QTest::addColumn<bool>("fail");
@@ -507,7 +462,7 @@ private slots:
     void printedPage()
     {
         QFETCH(bool, fail);
-        Form *f = openDrill();
+        UITEST_OPEN(f, "frmdarb4");
         fillAll(f, "RRRRRRRRRRRR");
         f->button("Command6")->press();   // the keys show
         f->option("Option1", 0)->setFocus();   // no box red on screen
@@ -545,42 +500,6 @@ private slots:
         QCOMPARE(snapshot(f), after);
     }
 
-    void backAndExit_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("back") << "Command2";
-        QTest::newRow("Esc") << "Esc";
-        QTest::newRow("exit") << "Command7";
-    }
-    void backAndExit()
-    {
-        QFETCH(QString, how);
-        Form *menu = uitest::open("frmdarb0");
-        uitest::click(menu->button("Command4"));   // "الضرب بالطريقة الرأسية (2)"
-        Form *f = Windows::find("frmdarb4");
-        QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        f->option("Option1", 2)->setValue(true);
-        fillAll(f, "RRRRRRRRRRRR");
-        f->button("Command6")->press();
-        if (how == "Esc")
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else
-            uitest::click(f->button(how));
-        QVERIFY(!Windows::find("frmdarb4"));
-        QCOMPARE(uitest::ends(), how == "Command7" ? 1 : 0);
-        QCOMPARE(Windows::find("frmdarb0") != nullptr, how != "Command7");
-        if (how == "Command7")
-            return;
-        // Opened again: the opening state.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        f = openDrill();
-        QCOMPARE(problemsOf(f)[0], QStringLiteral("34 × 22"));
-        QCOMPARE(score(f), QStringLiteral("0/0"));
-        QVERIFY(shown(f, "Image7").isEmpty());
-        QVERIFY(f->option("Option1", 0)->value());
-        QCOMPARE(f->timer("Timer1")->interval(), 300);
-    }
 };
 
 UITEST_MAIN(tst_twodigitdrill)

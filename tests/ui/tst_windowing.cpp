@@ -86,12 +86,10 @@ public:
 
 ZANBALAR_REGISTER_FORM(Covers, "Covers");
 
-Probe *openProbe()
-{
-    auto *p = static_cast<Probe *>(uitest::open("Probe"));
-    p->log.clear();
-    return p;
-}
+// The probe opened into `var`, its log cleared of the opening's focus events.
+#define OPEN_PROBE(var) \
+    UITEST_OPEN_AS(Probe, var, "Probe"); \
+    var->log.clear()
 
 } // namespace
 
@@ -104,7 +102,7 @@ private slots:
 
     void geometryInTwips()
     {
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         QCOMPARE(p->size(), QSize(400, 300));
         QCOMPARE(p->label("Label1", 2)->geometry(), QRect(80, 8, 60, 27));
         QCOMPARE(p->label("Label1", 2)->leftTw(), 1200);
@@ -112,13 +110,13 @@ private slots:
         QCOMPARE(p->option("Option1", 1)->geometry().topLeft(), QPoint(32, 60));
         // Array elements keep their indices, gaps and all.
         QCOMPARE(p->array("Label1").size(), 2);
-        QVERIFY(!p->label("Label1", 1));
+        QVERIFY(!p->find("Label1", 1));
         QCOMPARE(p->findChild<QWidget *>("Label1(2)"), p->label("Label1", 2));
     }
 
     void stacking()
     {
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         // Graphic elements lie under buttons, boxes and frames.
         const QObjectList &kids = p->children();
         const auto at = [&](const char *n) { return kids.indexOf(p->findChild<QObject *>(n)); };
@@ -131,7 +129,7 @@ private slots:
     // on a page.
     void dotsUnderCovers()
     {
-        Form *f = uitest::open("Covers");
+        UITEST_OPEN(f, "Covers");
         const QColor yellow = rgb(0xFFFF00), page = rgb(0x400000);
         for (const QImage &img : {f->grab().toImage(), print::Page(f).image(96)}) {
             const auto at = [&](int x, int y) { return QColor(img.pixel(x, y)); };
@@ -157,7 +155,7 @@ private slots:
     void sharedLabelDrawings()
     {
         QFETCH(QString, change);
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         Label *first = p->label("Label1", 0), *second = p->label("Label1", 2);
         for (Label *l : {first, second}) {
             l->setCaption(QStringLiteral("0 1"));
@@ -203,7 +201,7 @@ private slots:
     void sharedButtonFaces()
     {
         QFETCH(QString, change);
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         Button *first = p->button("Command1"), *second = p->button("Command2");
         second->setCaption(first->caption());
         const QImage drawn = first->grab().toImage();
@@ -223,7 +221,7 @@ private slots:
 
     void pressRunsActionAlsoHidden()
     {
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         p->button("Command3")->press();
         p->button("Command1")->press();
         QCOMPARE(p->log, (QStringList{"click Command3 -1", "click Command1 -1"}));
@@ -231,7 +229,7 @@ private slots:
 
     void optionChoosing()
     {
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         p->option("Option1", 1)->setValue(true);
         QCOMPARE(p->log, QStringList{"click Option1 1"});
         QVERIFY(!p->option("Option1", 0)->value());
@@ -251,7 +249,7 @@ private slots:
 
     void focusEventsAndLabels()
     {
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         // The first control of the tab order has the focus at opening.
         QCOMPARE(QApplication::focusWidget(), p->box("Text1", 0));
         QTest::keyClick(p->box("Text1", 0), Qt::Key_Tab);
@@ -273,7 +271,7 @@ private slots:
 
     void focusSurvivesWindowSwitch()
     {
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         QWidget other;
         other.show();
         other.activateWindow();
@@ -304,7 +302,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, state);
         QFETCH(bool, dotted);
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         auto *b = p->findChild<QPushButton *>(control);
         const QColor face = control == "Command1" ? rgb(0x008000) : rgb(0x004000);
         if (state == "tab")
@@ -349,7 +347,7 @@ private slots:
         QFETCH(QColor, topLeft);
         QFETCH(QColor, bottomRight);
         QFETCH(int, edge);
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         TextBox *t = p->box("Text1", 1);
         t->setText(QStringLiteral("88"));
         const QColor face = rgb(0x400000), ink = rgb(0xFFFF00);
@@ -376,7 +374,7 @@ private slots:
 
     void textChangedOnlyOnChange()
     {
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         TextBox *t = p->box("Text1", 0);
         t->setText("12");
         t->setText("12");
@@ -394,7 +392,7 @@ private slots:
     // What an action writes stays whole; typing never makes it longer.
     void maximumLengthLimitsTypingOnly()
     {
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         TextBox *t = p->box("Text1", 0);   // at most 4
         t->setText("123456");
         QCOMPARE(t->text(), QStringLiteral("123456"));
@@ -421,7 +419,7 @@ private slots:
     void actionTextStartsAFreshUndo()
     {
         QFETCH(QString, written);
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         TextBox *t = p->box("Text1", 0);
         QTest::keyClicks(t, "12");
         if (written.isEmpty())
@@ -440,7 +438,7 @@ private slots:
     // no caret or selection, and the click is not its own.
     void onlyTheFocusedBoxIsActive()
     {
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         TextBox *first = p->box("Text1", 0), *second = p->box("Text1", 1);
         second->setText("42");
         p->on(Event::LostFocus, "Text1", [first](int i) {
@@ -460,14 +458,14 @@ private slots:
 
     void escapePressesCancel()
     {
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         QTest::keyClick(p->box("Text1", 0), Qt::Key_Escape);
         QCOMPARE(p->log, QStringList{"click Command2 -1"});
     }
 
     void timersTickThroughTheWindow()
     {
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         QCOMPARE(p->timer("Timer1")->interval(), 300);
         p->timer("Timer1")->tick();
         QCOMPARE(p->log, QStringList{"tick Timer1 -1"});
@@ -475,7 +473,7 @@ private slots:
 
     void lifecycle()
     {
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         p->label("Label1", 0)->setCaption("changed");
         // Opening an open window brings it forward unchanged.
         QCOMPARE(Windows::open("Probe"), p);
@@ -496,14 +494,14 @@ private slots:
         QVERIFY(p->log.isEmpty());
         QVERIFY(!Windows::find("Probe"));
         // A closed window reopens afresh.
-        Probe *again = openProbe();
+        OPEN_PROBE(again);
         QVERIFY(again);
         QCOMPARE(again->label("Label1", 0)->caption(), QStringLiteral("0"));
     }
 
     void closeBoxRunsNothing()
     {
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         p->close();
         QVERIFY(p->log.isEmpty());
         QVERIFY(Windows::openForms().isEmpty());
@@ -512,7 +510,7 @@ private slots:
 
     void endProgramClosesEverything()
     {
-        openProbe();
+        OPEN_PROBE(p);
         uitest::open("frmdarb0");
         Windows::endProgram();
         QVERIFY(Windows::openForms().isEmpty());
@@ -555,7 +553,7 @@ private slots:
     void printFailureIsSilent()
     {
         QFETCH(bool, fail);
-        Probe *p = openProbe();
+        OPEN_PROBE(p);
         uitest::printer().fail = fail;
         QCOMPARE(p->printPage(), !fail);
         QCOMPARE(uitest::printer().pages.size(), 1);

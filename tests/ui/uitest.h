@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <source_location>
+
 namespace uitest {
 
 struct Printer {
@@ -58,16 +60,36 @@ inline void reset()
 }
 
 // Opens a window and waits until it is active, so that focus events flow.
-inline ui::Form *open(const char *name)
+// A window that does not open, or is not a W, fails the test at the
+// caller's line, naming the window, and gives nullptr; UITEST_OPEN then
+// ends the test there.
+template <class W = ui::Form>
+W *open(const char *name, std::source_location at = std::source_location::current())
 {
     ui::Form *f = ui::Windows::open(QString::fromLatin1(name));
-    if (f) {
-        f->activateWindow();
-        if (!QTest::qWaitForWindowActive(f))
-            qWarning("window %s did not become active", name);
+    auto *w = dynamic_cast<W *>(f);
+    if (!w) {
+        QTest::qFail(qPrintable(QStringLiteral("window %1 did not open").arg(QLatin1String(name))),
+                     at.file_name(), int(at.line()));
+        return nullptr;
     }
-    return f;
+    f->activateWindow();
+    if (!QTest::qWaitForWindowActive(f))
+        qWarning("window %s did not become active", name);
+    return w;
 }
+
+} // namespace uitest
+
+// `var`, the window opened by uitest::open; the test ends here when it
+// did not open. UITEST_OPEN_AS gives the window's own class.
+#define UITEST_OPEN_AS(Class, var, window) \
+    auto *var = ::uitest::open<Class>(window); \
+    if (!var) \
+        return
+#define UITEST_OPEN(var, window) UITEST_OPEN_AS(::ui::Form, var, window)
+
+namespace uitest {
 
 // Indices of the shown elements of an array, in index order.
 inline QList<int> shown(ui::Form *f, const char *name)
@@ -192,31 +214,6 @@ inline int inkIn(const QImage &page, const ui::Control *c, bool anyColour = fals
 inline QRect place(ui::Control *c) { return QRect(c->leftTw(), c->topTw(), c->widthTw(), c->heightTw()); }
 
 inline void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-
-// Back ("Command2", or Esc) of the window that the menu's button opens
-// brings the main menu forward, opening it afresh if it was closed, and
-// closes the window; the program goes on.
-inline void verifyBackBringsTheMenu(const char *menuButton, const char *window, bool menuOpen, bool escape)
-{
-    ui::Form *menu = open("frmdarb0");
-    click(menu->button(QString::fromLatin1(menuButton)));
-    ui::Form *f = ui::Windows::find(QString::fromLatin1(window));
-    QVERIFY(f);
-    QVERIFY(QTest::qWaitForWindowActive(f));
-    if (!menuOpen)
-        menu->close();
-    QCOMPARE(ends(), 0);
-    if (escape)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    else
-        click(f->button("Command2"));
-    QVERIFY(!ui::Windows::find(QString::fromLatin1(window)));
-    QVERIFY(ui::Windows::find("frmdarb0"));
-    if (menuOpen)
-        QCOMPARE(ui::Windows::find("frmdarb0"), menu);
-    QCOMPARE(ui::Windows::openForms().size(), 1);
-    QCOMPARE(ends(), 0);
-}
 
 } // namespace uitest
 
