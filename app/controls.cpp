@@ -8,6 +8,12 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QApplication>
+#include <QCache>
+#include <QCoreApplication>
 #include <QValidator>
 
 #include <functional>
@@ -78,7 +84,6 @@ Qt::Alignment horizontal(Align a)
     return Qt::AlignLeft | Qt::AlignAbsolute;
 }
 
-QString cssColor(const QColor &c) { return c.name(QColor::HexRgb); }
 
 // What a control draws, on a transparent pixmap of its size, to copy to
 // the screen at every paint after.
@@ -90,6 +95,49 @@ QPixmap drawnOnce(const QWidget *w, const std::function<void(QPainter &)> &draw)
     drawn.fill(Qt::transparent);
     QPainter q(&drawn);
     draw(q);
+    return drawn;
+}
+
+// What a drawing was made from, all of it: two equal keys draw alike.
+struct DrawingKey {
+    QString text;
+    QFont font;
+    QSize size;
+    qreal ratio = 1;
+    QRgb first = 0, second = 0;
+    int flags = 0;
+    bool operator==(const DrawingKey &o) const
+    {
+        return size == o.size && ratio == o.ratio && first == o.first && second == o.second && flags == o.flags
+               && text == o.text && font == o.font;
+    }
+};
+
+size_t qHash(const DrawingKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.size.width(), k.size.height(), k.first, k.second, k.flags, k.font);
+}
+
+// Windows are built afresh at each opening, and every one is first built
+// and drawn out of sight: a drawing kept here serves each later control
+// that draws the same. Least recently used drawings go first.
+QPixmap sharedDrawing(DrawingKey key, const QWidget *w, const std::function<void(QPainter &)> &draw)
+{
+    using Drawings = QCache<DrawingKey, QPixmap>;
+    static Drawings *drawings = nullptr;
+    if (!drawings) {
+        drawings = new Drawings(8 * 1024);   // KiB
+        // Gone with the application, while the toolkit still stands.
+        qAddPostRoutine([] {
+            delete drawings;
+            drawings = nullptr;
+        });
+    }
+    key.ratio = w->devicePixelRatioF();
+    if (const QPixmap *kept = drawings->object(key))
+        return *kept;
+    const QPixmap drawn = drawnOnce(w, draw);
+    drawings->insert(key, new QPixmap(drawn), std::max<qsizetype>(1, drawn.width() * drawn.height() * 4 / 1024));
     return drawn;
 }
 
@@ -186,8 +234,14 @@ void Label::paintEvent(QPaintEvent *)
         drawCaption(p);
         return;
     }
-    if (m_drawn.isNull())
-        m_drawn = drawnOnce(this, [this](QPainter &q) { drawCaption(q); });
+    if (m_drawn.isNull()) {
+        const DrawingKey key{.text = m_caption,
+                             .font = faceFor(font(), m_caption),
+                             .size = size(),
+                             .first = m_fore.rgba(),
+                             .flags = int(m_align) | int(m_border) << 4 | int(m_ltr) << 5};
+        m_drawn = sharedDrawing(key, this, [this](QPainter &q) { drawCaption(q); });
+    }
     p.drawPixmap(0, 0, m_drawn);
 }
 
@@ -273,6 +327,31 @@ void drawCaption(QPainter &p, const QWidget &w, QRect r, const QString &text, co
     p.drawText(r, flags, text);
 }
 
+// A face with its caption and, with the focus, its dotted rectangle. On
+// the screen each look is drawn once, by whichever button first shows it,
+// and copied after: laying out the caption is most of a button's paint.
+void paintFace(QPainter &p, const QWidget &w, const QString &text, const QColor &face, const QColor &ink,
+               Qt::Alignment align, bool sunken, bool focus)
+{
+    const auto draw = [&](QPainter &q) {
+        drawFace(q, w.rect(), face, sunken);
+        drawCaption(q, w, w.rect(), text, ink, align, sunken);
+        if (focus)
+            drawFocus(q, w.rect(), ink);
+    };
+    if (!onScreen(p)) {
+        draw(p);
+        return;
+    }
+    const DrawingKey key{.text = text,
+                         .font = w.font(),
+                         .size = w.size(),
+                         .first = face.rgba(),
+                         .second = ink.rgba(),
+                         .flags = int(align) | int(sunken) << 16 | int(focus) << 17 | int(w.isEnabled()) << 18};
+    p.drawPixmap(0, 0, sharedDrawing(key, &w, draw));
+}
+
 bool isEnter(const QKeyEvent *e)
 {
     return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
@@ -314,11 +393,7 @@ void Button::paintEvent(QPaintEvent *e)
         return;
     }
     QPainter p(this);
-    const bool sunken = isDown();
-    drawFace(p, rect(), m_back, sunken);
-    drawCaption(p, *this, rect(), text(), Qt::black, Qt::AlignHCenter, sunken);
-    if (form()->showsFocus(this))
-        drawFocus(p, rect(), Qt::black);
+    paintFace(p, *this, text(), m_back, Qt::black, Qt::AlignHCenter, isDown(), form()->showsFocus(this));
 }
 
 // Enter clicks at once, as it does a desktop's default button; a held key
@@ -418,11 +493,7 @@ void OptionButton::moveChoice(int step)
 void OptionButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const bool sunken = isChecked() || isDown();
-    drawFace(p, rect(), m_back, sunken);
-    drawCaption(p, *this, rect(), text(), m_fore, horizontal(m_align), sunken);
-    if (form()->showsFocus(this))
-        drawFocus(p, rect(), m_fore);
+    paintFace(p, *this, text(), m_back, m_fore, horizontal(m_align), isChecked() || isDown(), form()->showsFocus(this));
 }
 
 // The arrows run along the group as its options stand, down and, read
@@ -535,14 +606,114 @@ void TextBox::setLook(const QColor &fore, const QColor &back, bool flat, bool bo
 
 void TextBox::setTextAlignment(Align a) { setAlignment(horizontal(a) | Qt::AlignVCenter); }
 
+namespace {
+
+// A styled box paints its own face and edge: the style draws no panel or
+// frame, and its text runs inside the edge.
+class BoxStyle : public QProxyStyle
+{
+public:
+    // On the application's own style, whose metrics the box keeps.
+    BoxStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelLineEdit || element == PE_FrameLineEdit)
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (element == SE_LineEditContents)
+            return option->rect;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
+
+QStyle *boxStyle()
+{
+    static QPointer<BoxStyle> style;
+    if (!style) {
+        style = new BoxStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+int edgeWidth(bool border, bool flat) { return border ? (flat ? 1 : 2) : 0; }
+
+// A two-pixel sunken edge in one colour, darker above and to the left,
+// lighter below and to the right, the four sides mitred at the corners.
+void drawSunkenEdge(QPainter &p, const QRectF &r, const QColor &colour)
+{
+    const qreal e = 2, x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    const QColor light = colour.lighter();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const auto side = [&p](const QColor &c, std::initializer_list<QPointF> corners) {
+        p.setBrush(c);
+        const QPolygonF quad(corners);
+        p.drawConvexPolygon(quad);
+    };
+    side(light, {{x + e, y + h - e}, {x, y + h}, {x + w, y + h}, {x + w - e, y + h - e}});   // bottom
+    side(light, {{x + w - e, y + e}, {x + w - e, y + h - e}, {x + w, y + h}, {x + w, y}});   // right
+    side(colour, {{x, y}, {x, y + h}, {x + e, y + h - e}, {x + e, y + e}});                 // left
+    side(colour, {{x, y}, {x + e, y + e}, {x + w - e, y + e}, {x + w, y}});                 // top
+    p.restore();
+}
+
+// A one-pixel edge, each side a filled strip.
+void drawFlatEdge(QPainter &p, const QRectF &r, const QColor &colour)
+{
+    const qreal x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRect(QRectF(x, y + h - 1, w, 1));   // bottom
+    p.drawRect(QRectF(x + w - 1, y, 1, h));   // right
+    p.drawRect(QRectF(x, y, 1, h));           // left
+    p.drawRect(QRectF(x, y, w, 1));           // top
+    p.restore();
+}
+
+} // namespace
+
+// A box's look is its palette and its own painting: a style sheet per box
+// cost a parse and a polish for every box of every window opened.
 void TextBox::restyle()
 {
-    QString border = QStringLiteral("none");
-    if (m_border)
-        border = m_flat ? QStringLiteral("1px solid black") : QStringLiteral("2px inset #a0a0a0");
-    setStyleSheet(QStringLiteral("QLineEdit{background-color:%1;color:%2;border:%3;padding:0px;"
-                                 "selection-background-color:#000080;selection-color:white;}")
-                      .arg(cssColor(m_back), cssColor(m_fore), border));
+    if (!m_styled) {
+        m_styled = true;
+        setFrame(false);
+        setStyle(boxStyle());
+    }
+    QPalette pal = palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(g, QPalette::Text, m_fore);
+        pal.setColor(g, QPalette::Base, m_back);
+        pal.setColor(g, QPalette::Highlight, rgb(0x000080));
+        pal.setColor(g, QPalette::HighlightedText, Qt::white);
+    }
+    setPalette(pal);
+    const int e = edgeWidth(m_border, m_flat);
+    setTextMargins(e, e, e, e);
+    update();
+}
+
+void TextBox::paintEvent(QPaintEvent *e)
+{
+    if (m_styled) {
+        QPainter p(this);
+        p.fillRect(rect(), QBrush(m_back));
+        if (m_border && m_flat)
+            drawFlatEdge(p, QRectF(rect()), Qt::black);
+        else if (m_border)
+            drawSunkenEdge(p, QRectF(rect()), rgb(0xA0A0A0));
+    }
+    QLineEdit::paintEvent(e);
 }
 
 void TextBox::focusInEvent(QFocusEvent *e)
@@ -683,9 +854,39 @@ Shape::Shape(Form *form, QWidget *parent, const QString &name, int index)
     setFocusPolicy(Qt::NoFocus);
 }
 
+bool Shape::coversWhole() const
+{
+    return m_kind == ShapeKind::Rectangle && m_solid && m_borderWidth == 0 && m_fill.alpha() == 255;
+}
+
+// Whether a shape in front, filled solid to its edges, hides all of this
+// one: each paint that reaches this one paints that one over it.
+bool Shape::hiddenOnScreen() const
+{
+    const QWidget *parent = parentWidget();
+    if (!parent)
+        return false;
+    const QObjectList &siblings = parent->children();
+    const QRect box = geometry();
+    for (qsizetype i = siblings.indexOf(const_cast<Shape *>(this)) + 1; i > 0 && i < siblings.size(); ++i) {
+        const QObject *o = siblings.at(i);
+        if (!o->isWidgetType())
+            continue;
+        const auto *w = static_cast<const QWidget *>(o);
+        if (w->isHidden() || !w->geometry().contains(box))
+            continue;
+        if (const auto *s = dynamic_cast<const Shape *>(w); s && s->coversWhole() && s->updatesEnabled())
+            return true;
+    }
+    return false;
+}
+
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    // The dot array lies under its two covers, all but a few dots.
+    if (onScreen(p) && hiddenOnScreen())
+        return;
     p.setRenderHint(QPainter::Antialiasing, m_kind != ShapeKind::Rectangle);
     const double bw = m_borderWidth;
     // The border is drawn inside the box.

@@ -233,6 +233,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     class Limit;
@@ -244,6 +245,7 @@ private:
     QColor m_back = Qt::white;
     bool m_flat = false;
     bool m_border = true;
+    bool m_styled = false;   // given its own look: until then the toolkit's
     QString m_last;
     int m_maxLength = 0;
     bool m_writing = false;
@@ -298,6 +300,8 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    bool coversWhole() const;
+    bool hiddenOnScreen() const;
     ShapeKind m_kind = ShapeKind::Rectangle;
     QColor m_fill = Qt::white;
     bool m_solid = false;

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace ui;
@@ -30,6 +31,67 @@ constexpr int lineTop(int band, int b) { return bandTop[band] + lineStep * (b - 
 // and last lines stand where the frame's rounded corners close in.
 constexpr int cornerAir = 11;   // pixels
 
+// A table's lines, its face, and where they stand: the same at every
+// opening, so measured once.
+struct TableLines {
+    QStringList captions;
+    bool condensed = false;   // set semi-condensed, and at this size
+    int pixelSize = 0;
+    int right = 0;                  // twips
+    std::array<int, 10> widths{};   // twips
+};
+
+// A table's lines stand right-aligned on one edge, placed so that its
+// widest line has the same air on both sides inside the frame; a table
+// whose widest line would still reach the frame is set smaller.
+TableLines measure(int a)
+{
+    TableLines t;
+    const int column = (a - 1) % 5;
+    const int room = px(frameWidth[column]) - 2 - 2 * cornerAir;
+    for (int b = 1; b <= 10; ++b)
+        t.captions << sheets::tableLine(a, b);
+    const QFont named = faceFor(qfont(arial(18)), t.captions.first());
+    const QFont font = fitFont(named, [&](const QFontMetrics &fm) {
+        return std::all_of(t.captions.begin(), t.captions.end(),
+                           [&](const QString &c) { return fm.horizontalAdvance(c) <= room; });
+    });
+    t.condensed = font != named;
+    t.pixelSize = font.pixelSize();
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString &c : t.captions)
+        widest = std::max(widest, metrics.horizontalAdvance(c));
+    const int widestTw = int(std::ceil(widest)) * twipsPerPixel;
+    t.right = frameLeft[column] + (frameWidth[column] + widestTw) / 2;
+    // Sized to its text, so that right alignment is the text's own.
+    for (int b = 1; b <= 10; ++b)
+        t.widths[size_t(b - 1)] = (int(std::ceil(metrics.horizontalAdvance(t.captions[b - 1]))) + 1) * twipsPerPixel;
+    return t;
+}
+
+// The face fitFont gave, set again the same way.
+QFont faceOf(const TableLines &t)
+{
+    QFont font = faceFor(qfont(arial(18)), t.captions.first());
+    if (t.condensed) {
+        font.setStretch(QFont::SemiCondensed);
+        font.setPixelSize(t.pixelSize);
+    }
+    return font;
+}
+
+const std::array<TableLines, 10> &tableLines()
+{
+    static const std::array<TableLines, 10> tables = [] {
+        std::array<TableLines, 10> out;
+        for (int a = 1; a <= 10; ++a)
+            out[size_t(a - 1)] = measure(a);
+        return out;
+    }();
+    return tables;
+}
+
 } // namespace
 
 TenTableSheet::TenTableSheet()
@@ -45,35 +107,16 @@ TenTableSheet::TenTableSheet()
          .visible = false, .picture = assets::border3, .stretch = true},
     });
 
-    // A table's lines stand right-aligned on one edge, placed so that its
-    // widest line has the same air on both sides inside the frame; a table
-    // whose widest line would still reach the frame is set smaller.
     for (int a = 1; a <= 10; ++a) {
-        const int column = (a - 1) % 5;
-        const int room = px(frameWidth[column]) - 2 - 2 * cornerAir;
-        QStringList captions;
-        for (int b = 1; b <= 10; ++b)
-            captions << sheets::tableLine(a, b);
-        const QFont font = fitFont(faceFor(qfont(arial(18)), captions.first()), [&](const QFontMetrics &fm) {
-            return std::all_of(captions.begin(), captions.end(),
-                               [&](const QString &c) { return fm.horizontalAdvance(c) <= room; });
-        });
-        const QFontMetricsF metrics(font);
-        double widest = 0;
-        for (const QString &c : captions)
-            widest = std::max(widest, metrics.horizontalAdvance(c));
-        const int widestTw = int(std::ceil(widest)) * twipsPerPixel;
-        const int right = frameLeft[column] + (frameWidth[column] + widestTw) / 2;
+        const TableLines &t = tableLines()[size_t(a - 1)];
         for (int b = 1; b <= 10; ++b) {
-            const QString &caption = captions[b - 1];
-            const QByteArray text = caption.toUtf8();
-            // Sized to its text, so that right alignment is the text's own.
-            const int width = (int(std::ceil(metrics.horizontalAdvance(caption))) + 1) * twipsPerPixel;
+            const QByteArray text = t.captions[b - 1].toUtf8();
+            const int width = t.widths[size_t(b - 1)];
             Control *line = add({.kind = Kind::Label, .name = "Label1", .index = 10 * (a - 1) + (b - 1),
-                                 .left = right - width, .top = lineTop((a - 1) / 5, b),
+                                 .left = t.right - width, .top = lineTop((a - 1) / 5, b),
                                  .width = width, .height = lineHeight, .caption = text.constData(),
                                  .fore = 0x000000, .font = arial(18), .align = Align::Right});
-            line->widget()->setFont(font);
+            line->widget()->setFont(faceOf(t));
         }
     }
 

@@ -57,6 +57,35 @@ public:
 
 ZANBALAR_REGISTER_FORM(Probe, "Probe");
 
+// Dots under page-coloured covers, as the table drill lays them: one wholly
+// under a cover, one half under, one under a hidden cover, one in front of
+// the cover it lies on.
+class Covers : public Form
+{
+public:
+    Covers() : Form({.name = "Covers", .caption = "covers", .back = 0x400000, .width = 3000, .height = 1500})
+    {
+        build({
+            {.kind = Kind::Shape, .name = "Dot", .index = 0, .left = 150, .top = 150, .width = 300, .height = 300,
+             .back = 0xFFFF00, .shape = ShapeKind::Circle, .borderColor = 0x000000},
+            {.kind = Kind::Shape, .name = "Dot", .index = 1, .left = 900, .top = 150, .width = 300, .height = 300,
+             .back = 0xFFFF00, .shape = ShapeKind::Circle, .borderColor = 0x000000},
+            {.kind = Kind::Shape, .name = "Dot", .index = 2, .left = 1650, .top = 150, .width = 300, .height = 300,
+             .back = 0xFFFF00, .shape = ShapeKind::Circle, .borderColor = 0x000000},
+            {.kind = Kind::Shape, .name = "Cover", .index = 0, .left = 0, .top = 0, .width = 1050, .height = 1500,
+             .back = 0x400000},
+            {.kind = Kind::Shape, .name = "Cover", .index = 1, .left = 1500, .top = 0, .width = 1500, .height = 1500,
+             .back = 0x400000, .visible = false},
+            {.kind = Kind::Shape, .name = "Cover", .index = 2, .left = 2400, .top = 0, .width = 600, .height = 1500,
+             .back = 0x400000},
+            {.kind = Kind::Shape, .name = "Dot", .index = 3, .left = 2550, .top = 150, .width = 300, .height = 300,
+             .back = 0xFFFF00, .shape = ShapeKind::Circle, .borderColor = 0x000000},
+        });
+    }
+};
+
+ZANBALAR_REGISTER_FORM(Covers, "Covers");
+
 // The probe opened into `var`, its log cleared of the opening's focus events.
 #define OPEN_PROBE(var) \
     UITEST_OPEN_AS(Probe, var, "Probe"); \
@@ -94,6 +123,100 @@ private slots:
         QVERIFY(at("Shape1") < at("Label1(0)"));
         QVERIFY(at("Label1(2)") < at("Text1(0)"));
         QVERIFY(at("Label1(2)") < at("Frame1"));
+    }
+
+    // A dot shows wherever no cover in front of it hides it, on the screen as
+    // on a page.
+    void dotsUnderCovers()
+    {
+        UITEST_OPEN(f, "Covers");
+        const QColor yellow = rgb(0xFFFF00), page = rgb(0x400000);
+        for (const QImage &img : {f->grab().toImage(), print::Page(f).image(96)}) {
+            const auto at = [&](int x, int y) { return QColor(img.pixel(x, y)); };
+            QCOMPARE(at(20, 20), page);     // wholly covered
+            QCOMPARE(at(65, 20), page);     // the covered half
+            QCOMPARE(at(75, 20), yellow);   // the half that peeks out
+            QCOMPARE(at(120, 20), yellow);  // its cover hidden
+            QCOMPARE(at(180, 20), yellow);  // in front of its cover
+        }
+        // Uncovered, the hidden dot shows.
+        f->shape("Cover", 0)->Control::setVisible(false);
+        QCOMPARE(QColor(f->grab().toImage().pixel(20, 20)), yellow);
+    }
+
+    // Labels drawn once and shared: each label still gets the drawing of
+    // its own caption, colour, face, size, alignment, border and direction.
+    void sharedLabelDrawings_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *c : {"caption", "colour", "face", "size", "alignment", "border", "direction"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void sharedLabelDrawings()
+    {
+        QFETCH(QString, change);
+        OPEN_PROBE(p);
+        Label *first = p->label("Label1", 0), *second = p->label("Label1", 2);
+        for (Label *l : {first, second}) {
+            l->setCaption(QStringLiteral("0 1"));
+            l->setAlignment(Align::Right);
+        }
+        const QImage drawn = first->grab().toImage();
+        QCOMPARE(second->grab().toImage(), drawn);
+        if (change == "caption")
+            second->setCaption(QStringLiteral("0 2"));
+        else if (change == "colour")
+            second->setForeColor(Qt::red);
+        else if (change == "face")
+            second->setFont(qfont(arial(8.25, true)));
+        else if (change == "size")
+            second->setWidthTw(second->widthTw() + 300);
+        else if (change == "alignment")
+            second->setAlignment(Align::Left);
+        else if (change == "border")
+            second->setBorder(true);
+        else if (change == "direction")
+            second->setLeftToRight(true);
+        const QImage now = second->grab().toImage();
+        QVERIFY(now != drawn);
+        // Right-aligned, a wider label's caption ends at its own right edge.
+        if (change == "size") {
+            int inked = -1;
+            for (int x = 0; x < now.width(); ++x)
+                for (int y = 0; y < now.height(); ++y)
+                    if (now.pixel(x, y) != now.pixel(0, 0))
+                        inked = x;
+            QVERIFY(inked >= drawn.width());
+        }
+    }
+
+    // Button faces drawn once and shared: each button still shows its own
+    // colour, caption, face, state and whether it is pressed.
+    void sharedButtonFaces_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *c : {"caption", "colour", "face", "pressed", "disabled"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void sharedButtonFaces()
+    {
+        QFETCH(QString, change);
+        OPEN_PROBE(p);
+        Button *first = p->button("Command1"), *second = p->button("Command2");
+        second->setCaption(first->caption());
+        const QImage drawn = first->grab().toImage();
+        QCOMPARE(second->grab().toImage(), drawn);
+        if (change == "caption")
+            second->setCaption(QStringLiteral("og"));
+        else if (change == "colour")
+            second->setBackColor(rgb(0x008080));
+        else if (change == "face")
+            second->setFont(qfont(arial(8.25, true)));
+        else if (change == "pressed")
+            second->setDown(true);
+        else if (change == "disabled")
+            second->Control::setEnabled(false);
+        QVERIFY(second->grab().toImage() != drawn);
     }
 
     void pressRunsActionAlsoHidden()
@@ -200,6 +323,53 @@ private slots:
         const QColor dot(img.pixel(12, 4)), gap(img.pixel(13, 4));
         QCOMPARE(dot != face, dotted);
         QCOMPARE(gap, face);
+    }
+
+    // A box's look: its face, its edge (none, one pixel solid, or two
+    // sunken: darker above and left, lighter below and right) and its
+    // text's colour, kept as it is recoloured.
+    void boxLook_data()
+    {
+        QTest::addColumn<bool>("flat");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<QColor>("topLeft");
+        QTest::addColumn<QColor>("bottomRight");
+        QTest::addColumn<int>("edge");
+        const QColor face = rgb(0x400000);
+        QTest::newRow("sunken") << false << true << rgb(0xA0A0A0) << rgb(0xA0A0A0).lighter() << 2;
+        QTest::newRow("flat") << true << true << QColor(Qt::black) << QColor(Qt::black) << 1;
+        QTest::newRow("none") << true << false << face << face << 0;
+    }
+    void boxLook()
+    {
+        QFETCH(bool, flat);
+        QFETCH(bool, border);
+        QFETCH(QColor, topLeft);
+        QFETCH(QColor, bottomRight);
+        QFETCH(int, edge);
+        OPEN_PROBE(p);
+        TextBox *t = p->box("Text1", 1);
+        t->setText(QStringLiteral("88"));
+        const QColor face = rgb(0x400000), ink = rgb(0xFFFF00);
+        t->setLook(ink, face, flat, border);
+        const QImage img = t->grab().toImage();
+        const int w = img.width(), h = img.height();
+        QCOMPARE(QColor(img.pixel(0, h / 2)), topLeft);
+        QCOMPARE(QColor(img.pixel(w / 2, 0)), topLeft);
+        QCOMPARE(QColor(img.pixel(w - 1, h / 2)), bottomRight);
+        QCOMPARE(QColor(img.pixel(w / 2, h - 1)), bottomRight);
+        QCOMPARE(QColor(img.pixel(edge, h / 2)), face);
+        // The text, yellow on the dark face, inside the edge.
+        int inked = 0;
+        for (int x = edge; x < w - edge; ++x)
+            for (int y = edge; y < h - edge; ++y)
+                inked += QColor(img.pixel(x, y)).green() > 128;
+        QVERIFY(inked > 10);
+        // Recoloured, face and text change together.
+        t->setColours(Qt::white, rgb(0x000080));
+        const QImage again = t->grab().toImage();
+        QCOMPARE(QColor(again.pixel(edge, h / 2)), rgb(0x000080));
+        QCOMPARE(QColor(again.pixel(w / 2, 0)), edge ? topLeft : rgb(0x000080));
     }
 
     void textChangedOnlyOnChange()
