@@ -225,17 +225,50 @@ void Form::build(std::initializer_list<Ctl> rows)
 }
 
 // Graphic elements lie under text boxes, buttons and frames, each group in
-// list order from back to front.
+// list order from back to front; a holder of gathered controls stands where
+// its last one does.
 void Form::restack()
 {
     for (Control *c : std::as_const(m_order))
         if (auto *w = c->widget(); w && (dynamic_cast<Label *>(c) || dynamic_cast<Image *>(c)
-                                          || dynamic_cast<Shape *>(c) || dynamic_cast<Line *>(c)))
+                                          || dynamic_cast<Shape *>(c) || dynamic_cast<Line *>(c))) {
             w->raise();
+            if (QWidget *holder = m_holderOf.value(w))
+                holder->raise();
+        }
     for (Control *c : std::as_const(m_order))
         if (auto *w = c->widget(); w && !(dynamic_cast<Label *>(c) || dynamic_cast<Image *>(c)
                                            || dynamic_cast<Shape *>(c) || dynamic_cast<Line *>(c)))
             w->raise();
+}
+
+void Form::gather(const QList<Control *> &controls)
+{
+    auto *holder = new QWidget(this);
+    holder->setGeometry(rect());
+    holder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    holder->setFocusPolicy(Qt::NoFocus);
+    for (Control *c : controls) {
+        QWidget *w = c->widget();
+        w->setParent(holder);
+        m_holderOf.insert(w, holder);
+    }
+    restack();
+}
+
+void Form::showAll(const QList<Control *> &controls)
+{
+    QList<QWidget *> hidden;
+    for (Control *c : controls)
+        if (QWidget *holder = m_holderOf.value(c->widget()); holder && !holder->isHidden()
+                                                               && !hidden.contains(holder)) {
+            holder->hide();
+            hidden << holder;
+        }
+    for (Control *c : controls)
+        c->setVisible(true);
+    for (QWidget *holder : std::as_const(hidden))
+        holder->show();
 }
 
 Control *Form::find(const QString &name, int index) const

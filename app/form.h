@@ -99,6 +99,14 @@ public:
     // The elements of an array, in index order.
     QList<Control *> array(const QString &name) const;
 
+    // Shows many graphic controls at once. Each control shown in a window
+    // under the mouse asks the display where the pointer is, a round trip;
+    // controls gathered into one see-through holder, shown while it is
+    // hidden, ask nothing, and the holder asks once. The holder spans the
+    // window and stands where they stand in the stacking.
+    void gather(const QList<Control *> &controls);
+    void showAll(const QList<Control *> &controls);
+
     using Handler = std::function<void(int index)>;
     void on(Event event, const QString &name, Handler handler);
 
@@ -150,6 +158,7 @@ private:
     QColor m_back;
     QHash<QString, Control *> m_controls;          // by key
     QList<Control *> m_order;                      // list order
+    QHash<const QWidget *, QWidget *> m_holderOf;  // gathered controls' holder
     QHash<QString, std::array<Handler, 5>> m_handlers;
     QList<QWidget *> m_tabChain;
     Button *m_cancel = nullptr;

@@ -229,6 +229,10 @@ void TableDrill::layOutDotArray()
          .height = cc.height, .back = page});
     add({.kind = Kind::Shape, .name = "Shape5", .left = rc.left, .top = rc.top, .width = rc.width,
          .height = rc.height, .back = page});
+
+    // They all show again after every printout.
+    QList<Control *> dots = array("Shape3");
+    gather(dots << shape("Shape4") << shape("Shape5"));
 }
 
 // Back (Command12), Esc and exit (Command7) are the template's.
@@ -350,8 +354,7 @@ void TableDrill::screenColours()
     setBackColor(pageColour);
     for (const char *cover : {"Shape5", "Shape4"})
         shape(cover)->setFillColor(pageColour);
-    for (Control *c : array("Shape3"))
-        setShown(c, true);
+    showAll(array("Shape3"));
 }
 
 // The sheet may not be there; the drill closes either way.

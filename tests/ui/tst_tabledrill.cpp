@@ -58,20 +58,22 @@ void grade(Form *f, int right)
     f->button("Command6")->press();
 }
 
-// The dots a child sees: shown, and with neither shown cover over the centre.
+// The dots a child sees: shown in the window, and with neither shown cover
+// over the centre.
 QList<int> visibleDots(Form *f)
 {
     QList<int> out;
     const auto rectOf = [](Control *c) { return QRect(c->leftTw(), c->topTw(), c->widthTw(), c->heightTw()); };
+    const auto shown = [f](Control *c) { return c->widget()->isVisibleTo(f); };
     QList<QRect> covers;
     for (const char *name : {"Shape4", "Shape5"})
-        if (f->shape(name)->visible() && f->shape(name)->fillSolid() && f->shape(name)->fillColor() == f->backColor())
+        if (shown(f->shape(name)) && f->shape(name)->fillSolid() && f->shape(name)->fillColor() == f->backColor())
             covers << rectOf(f->shape(name));
     for (int i = 0; i < 100; ++i) {
         Shape *dot = f->shape("Shape3", i);
         const QPoint centre = rectOf(dot).center();
         const bool covered = std::any_of(covers.begin(), covers.end(), [&](const QRect &r) { return r.contains(centre); });
-        if (dot->visible() && !covered)
+        if (shown(dot) && !covered)
             out << i;
     }
     return out;
@@ -478,9 +480,14 @@ private slots:
         QCOMPARE(f->shape("Shape3", 0)->fillColor(), rgb(0xFFFFFF));
         QCOMPARE(f->shape("Shape3", 95)->fillColor(), rgb(0xFFFF00));
         QCOMPARE(f->shape("Shape3", 90)->borderWidth(), 1);
-        // The row cover lies in front of the column cover, both in front of the dots.
-        const QObjectList &kids = f->children();
-        const auto at = [&](const char *n) { return kids.indexOf(f->findChild<QObject *>(n)); };
+        // The row cover lies in front of the column cover, both in front of the dots:
+        // widgets in the order they are painted, each before what it holds.
+        const QList<QWidget *> painted = f->findChildren<QWidget *>();
+        const auto at = [&](const char *n) {
+            const qsizetype i = painted.indexOf(f->findChild<QWidget *>(n));
+            [&] { QVERIFY2(i >= 0, n); }();
+            return i;
+        };
         QVERIFY(at("Shape3(99)") < at("Shape4"));
         QVERIFY(at("Shape4") < at("Shape5"));
         QVERIFY(at("Image1(19)") < at("Shape3(0)"));
