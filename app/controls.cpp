@@ -2,6 +2,9 @@
 
 #include "app/form.h"
 
+#include <QApplication>
+#include <QCache>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,9 +14,6 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
-#include <QApplication>
-#include <QCache>
-#include <QCoreApplication>
 #include <QValidator>
 
 #include <functional>
@@ -239,7 +239,7 @@ void Label::paintEvent(QPaintEvent *)
                              .font = faceFor(font(), m_caption),
                              .size = size(),
                              .first = m_fore.rgba(),
-                             .flags = int(m_align) | int(m_border) << 4 | int(m_ltr) << 5};
+                             .flags = int(m_align) | int(m_border) << 4 | int(m_ltr) << 5 | int(m_wholeGlyphs) << 6};
         m_drawn = sharedDrawing(key, this, [this](QPainter &q) { drawCaption(q); });
     }
     p.drawPixmap(0, 0, m_drawn);

@@ -149,7 +149,7 @@ private slots:
     void sharedLabelDrawings_data()
     {
         QTest::addColumn<QString>("change");
-        for (const char *c : {"caption", "colour", "face", "size", "alignment", "border", "direction"})
+        for (const char *c : {"caption", "colour", "face", "size", "alignment", "border", "direction", "whole glyphs"})
             QTest::newRow(c) << QString::fromLatin1(c);
     }
     void sharedLabelDrawings()
@@ -160,6 +160,12 @@ private slots:
         for (Label *l : {first, second}) {
             l->setCaption(QStringLiteral("0 1"));
             l->setAlignment(Align::Right);
+            // A count's comma in its font, its tail cut at the label's foot.
+            if (change == "whole glyphs") {
+                l->setCaption(QStringLiteral("7,5"));
+                l->setFont(qfont(arial(26.25, true)));
+                l->setPlace(l->leftTw(), l->topTw(), 1155, 495);
+            }
         }
         const QImage drawn = first->grab().toImage();
         QCOMPARE(second->grab().toImage(), drawn);
@@ -177,6 +183,8 @@ private slots:
             second->setBorder(true);
         else if (change == "direction")
             second->setLeftToRight(true);
+        else if (change == "whole glyphs")
+            second->setWholeGlyphs(true);
         const QImage now = second->grab().toImage();
         QVERIFY(now != drawn);
         // Right-aligned, a wider label's caption ends at its own right edge.
