@@ -56,13 +56,18 @@ inline bool hasArabicLetters(const QString &text)
 
 inline QFont faceFor(QFont font, const QString &text)
 {
+    // Both names stand for the same faces; a font already set to them is
+    // still the named one.
+    const QStringList standIns = QFont::substitutes(QStringLiteral("Arial"));
     const QString named = font.families().value(0, font.family());
-    if (named != QLatin1String("Arial") && named != QLatin1String("MS Sans Serif"))
+    if (named != QLatin1String("Arial") && named != QLatin1String("MS Sans Serif")
+        && (standIns.isEmpty() || font.families() != standIns))
         return font;
+    // The faces themselves: looking up a name no face has costs a font search.
     if (hasArabicLetters(text))
-        font.setFamilies({named});
-    else   // the twin alone: looking up the stand-in name first costs a font search
-        font.setFamilies({QStringLiteral("Liberation Sans")});
+        font.setFamilies(standIns.isEmpty() ? QStringList{named} : standIns);
+    else
+        font.setFamilies({QStringLiteral("Liberation Sans")});   // Arial's twin alone
     return font;
 }
 

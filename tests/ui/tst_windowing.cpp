@@ -1,5 +1,6 @@
 #include "uitest.h"
 
+#include <QPainter>
 #include <QPrinterInfo>
 
 using namespace ui;
@@ -525,6 +526,56 @@ private slots:
         QCOMPARE(uitest::ends(), 1);
     }
 
+    // A caption's line lands pixel for pixel where drawText puts it.
+    void oneLineAsDrawText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<bool>("rightToLeft");
+        const QString menu = QString::fromUtf8("شرح الجدول (1)"), lesson = QString::fromUtf8("عدد من رقمين×عدد من ثلاثة");
+        const QFont dialog = faceFor(qfont(msSans(9.75)), menu), large = faceFor(qfont(arial(14.25, true)), menu),
+                    digits = faceFor(qfont(arial(36, true)), QStringLiteral("10"));
+        const int centre = Qt::AlignHCenter | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+        QTest::newRow("menu button") << menu << dialog << QSize(185, 37) << centre << true;
+        QTest::newRow("lesson, right") << lesson << dialog << QSize(150, 21) << right << true;
+        QTest::newRow("left, absolute") << menu << dialog << QSize(150, 21) << int(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter) << true;
+        QTest::newRow("left, mirrored") << menu << dialog << QSize(150, 21) << int(Qt::AlignLeft | Qt::AlignVCenter) << true;
+        QTest::newRow("bottom") << menu << large << QSize(190, 50) << int(Qt::AlignHCenter | Qt::AlignBottom) << true;
+        QTest::newRow("cut at the foot") << menu << large << QSize(190, 12) << centre << true;
+        QTest::newRow("cut at the sides") << lesson << large << QSize(60, 30) << right << true;
+        QTest::newRow("digits") << QStringLiteral("10") << digits << QSize(40, 30) << centre << false;
+        QTest::newRow("trailing blank") << menu + QLatin1Char(' ') << dialog << QSize(150, 21) << right << true;
+        QTest::newRow("break") << QString(menu).replace(QLatin1Char(' '), QLatin1Char('\n')) << dialog << QSize(150, 21) << centre << true;
+    }
+    void oneLineAsDrawText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QFont, font);
+        QFETCH(QSize, size);
+        QFETCH(int, align);
+        QFETCH(bool, rightToLeft);
+        const auto draw = [&](bool ours) {
+            QImage image(size + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setFont(font);
+            p.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            const QRect r(QPoint(4, 4), size);
+            if (ours)
+                drawTextLine(p, r, Qt::Alignment(align), text);
+            else
+                p.drawText(r, align | Qt::TextSingleLine, text);
+            return image;
+        };
+        const QImage ours = draw(true);
+        QImage blank(ours.size(), ours.format());
+        blank.fill(Qt::white);
+        QVERIFY(ours != blank);
+        QCOMPARE(ours, draw(false));
+    }
+
     void digitsKeepArialMetrics_data()
     {
         QTest::addColumn<QString>("text");
@@ -540,8 +591,11 @@ private slots:
         QFETCH(bool, arabic);
         const QFont face = faceFor(qfont(arial(36, true)), text);
         // Arabic goes to the Arabic-first stand-ins; other text to Arial's
-        // metric twin, whose digits are as tall as the layout expects.
-        QCOMPARE(face.families().contains("Liberation Sans"), !arabic);
+        // metric twin alone, whose digits are as tall as the layout expects.
+        QCOMPARE(face.families(), arabic ? QFont::substitutes("Arial") : QStringList{"Liberation Sans"});
+        // A font already set to the stand-ins still follows its caption.
+        const QFont arabicFirst = faceFor(qfont(arial(36, true)), QString::fromUtf8("جدول"));
+        QCOMPARE(faceFor(arabicFirst, text).families(), face.families());
         if (!arabic) {
             QFont twin("Liberation Sans");
             twin.setPixelSize(48);
