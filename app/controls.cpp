@@ -14,8 +14,10 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 #include <QValidator>
 
+#include <algorithm>
 #include <functional>
 
 namespace ui {
@@ -256,6 +258,47 @@ void Label::mouseDoubleClickEvent(QMouseEvent *) {}
 
 // ---- Button and OptionButton faces
 
+// drawText asks the font for its face for common signs as well, for the
+// spacing between lines; one line has none, and for an Arabic face that is
+// a second font lookup at each new size, most of a window's first paint.
+// Text with a break in it goes to drawText itself.
+void drawTextLine(QPainter &p, const QRect &r, Qt::Alignment align, const QString &text)
+{
+    const auto isBreak = [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    };
+    if (text.isEmpty() || std::any_of(text.begin(), text.end(), isBreak)) {
+        p.drawText(r, int(align | Qt::TextSingleLine), text);
+        return;
+    }
+    QTextLayout layout(text, p.font(), p.device());
+    QTextOption option;
+    option.setTextDirection(p.layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(0x01000000);   // never wraps
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+
+    const Qt::Alignment a = QStyle::visualAlignment(p.layoutDirection(), align);
+    const qreal height = line.ascent() + line.descent(), width = line.naturalTextWidth(),
+                advance = line.horizontalAdvance();
+    const auto across = [&](qreal extent) {
+        return a & Qt::AlignRight ? r.width() - extent : a & Qt::AlignHCenter ? (r.width() - extent) / 2 : 0;
+    };
+    const qreal down = a & Qt::AlignBottom ? r.height() - height : a & Qt::AlignVCenter ? (r.height() - height) / 2 : 0;
+    const bool clip = !QRectF(r).contains(QRectF(r.x() + across(width), r.y() + down, width, height));
+    if (clip) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+    }
+    line.draw(&p, QPointF(r.x() + across(advance), r.y() + down));
+    if (clip)
+        p.restore();
+}
+
 namespace {
 
 const QColor edgeLight = rgb(0xFFFFFF);
@@ -316,15 +359,15 @@ void drawCaption(QPainter &p, const QWidget &w, QRect r, const QString &text, co
     p.setLayoutDirection(Qt::RightToLeft);
     // One line, as the caption was fitted; a wrap would drop its last word
     // below the face.
-    const int flags = int(align | Qt::AlignVCenter | Qt::TextSingleLine);
+    const Qt::Alignment flags = align | Qt::AlignVCenter;
     if (!w.isEnabled()) {
         p.setPen(edgeLight);
-        p.drawText(r.translated(1, 1), flags, text);
+        drawTextLine(p, r.translated(1, 1), flags, text);
         p.setPen(edgeShadow);
     } else {
         p.setPen(colour);
     }
-    p.drawText(r, flags, text);
+    drawTextLine(p, r, flags, text);
 }
 
 // A face with its caption and, with the focus, its dotted rectangle. On

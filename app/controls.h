@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+class QPainter;
+
 namespace ui {
 
 class Form;
@@ -356,6 +358,10 @@ private:
     QColor m_back = Qt::lightGray;
     QColor m_fore = Qt::black;
 };
+
+// One line of text where QPainter::drawText(r, align | Qt::TextSingleLine,
+// text) puts it, without the font lookup drawText makes for line spacing.
+void drawTextLine(QPainter &p, const QRect &r, Qt::Alignment align, const QString &text);
 
 // A timer ticking every interval milliseconds while its window is open.
 class Timer : public QObject, public Control
