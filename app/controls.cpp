@@ -216,7 +216,7 @@ void Label::drawCaption(QPainter &p) const
     p.setPen(m_fore);
     p.setFont(face);
     p.setLayoutDirection(m_ltr ? Qt::LeftToRight : Qt::RightToLeft);
-    p.drawText(area, int(horizontal(m_align) | Qt::AlignTop | Qt::TextWordWrap), m_caption);
+    drawTextLine(p, area, horizontal(m_align) | Qt::AlignTop, m_caption, true);
 }
 
 // On screen the caption is laid out once and then copied: laying out and
@@ -261,26 +261,32 @@ void Label::mouseDoubleClickEvent(QMouseEvent *) {}
 // drawText asks the font for its face for common signs as well, for the
 // spacing between lines; one line has none, and for an Arabic face that is
 // a second font lookup at each new size, most of a window's first paint.
-// Text with a break in it goes to drawText itself.
-void drawTextLine(QPainter &p, const QRect &r, Qt::Alignment align, const QString &text)
+// Text with a break in it, or wrapped onto more lines, goes to drawText.
+void drawTextLine(QPainter &p, const QRect &r, Qt::Alignment align, const QString &text, bool wrap)
 {
     const auto isBreak = [](QChar c) {
         return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
     };
+    const auto byDrawText = [&] { p.drawText(r, int(align | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine)), text); };
     if (text.isEmpty() || std::any_of(text.begin(), text.end(), isBreak)) {
-        p.drawText(r, int(align | Qt::TextSingleLine), text);
+        byDrawText();
         return;
     }
     QTextLayout layout(text, p.font(), p.device());
     QTextOption option;
     option.setTextDirection(p.layoutDirection());
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    if (!wrap)
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
-    line.setLineWidth(0x01000000);   // never wraps
+    line.setLineWidth(wrap ? std::max(0, r.width()) : 0x01000000);
     line.setPosition(QPointF(0, 0));
     layout.endLayout();
+    if (line.textLength() < text.size()) {
+        byDrawText();
+        return;
+    }
 
     const Qt::Alignment a = QStyle::visualAlignment(p.layoutDirection(), align);
     const qreal height = line.ascent() + line.descent(), width = line.naturalTextWidth(),
@@ -362,12 +368,12 @@ void drawCaption(QPainter &p, const QWidget &w, QRect r, const QString &text, co
     const Qt::Alignment flags = align | Qt::AlignVCenter;
     if (!w.isEnabled()) {
         p.setPen(edgeLight);
-        drawTextLine(p, r.translated(1, 1), flags, text);
+        drawTextLine(p, r.translated(1, 1), flags, text, false);
         p.setPen(edgeShadow);
     } else {
         p.setPen(colour);
     }
-    drawTextLine(p, r, flags, text);
+    drawTextLine(p, r, flags, text, false);
 }
 
 // A face with its caption and, with the focus, its dotted rectangle. On

@@ -359,9 +359,10 @@ private:
     QColor m_fore = Qt::black;
 };
 
-// One line of text where QPainter::drawText(r, align | Qt::TextSingleLine,
-// text) puts it, without the font lookup drawText makes for line spacing.
-void drawTextLine(QPainter &p, const QRect &r, Qt::Alignment align, const QString &text);
+// Text where QPainter::drawText(r, align | (wrap ? Qt::TextWordWrap :
+// Qt::TextSingleLine), text) puts it; one line without the font lookup
+// drawText makes for the spacing between lines.
+void drawTextLine(QPainter &p, const QRect &r, Qt::Alignment align, const QString &text, bool wrap);
 
 // A timer ticking every interval milliseconds while its window is open.
 class Timer : public QObject, public Control

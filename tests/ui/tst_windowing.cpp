@@ -526,7 +526,7 @@ private slots:
         QCOMPARE(uitest::ends(), 1);
     }
 
-    // A caption's line lands pixel for pixel where drawText puts it.
+    // A caption lands pixel for pixel where drawText puts it.
     void oneLineAsDrawText_data()
     {
         QTest::addColumn<QString>("text");
@@ -534,20 +534,28 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("align");
         QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("wrap");
         const QString menu = QString::fromUtf8("شرح الجدول (1)"), lesson = QString::fromUtf8("عدد من رقمين×عدد من ثلاثة");
         const QFont dialog = faceFor(qfont(msSans(9.75)), menu), large = faceFor(qfont(arial(14.25, true)), menu),
                     digits = faceFor(qfont(arial(36, true)), QStringLiteral("10"));
         const int centre = Qt::AlignHCenter | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
-        QTest::newRow("menu button") << menu << dialog << QSize(185, 37) << centre << true;
-        QTest::newRow("lesson, right") << lesson << dialog << QSize(150, 21) << right << true;
-        QTest::newRow("left, absolute") << menu << dialog << QSize(150, 21) << int(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter) << true;
-        QTest::newRow("left, mirrored") << menu << dialog << QSize(150, 21) << int(Qt::AlignLeft | Qt::AlignVCenter) << true;
-        QTest::newRow("bottom") << menu << large << QSize(190, 50) << int(Qt::AlignHCenter | Qt::AlignBottom) << true;
-        QTest::newRow("cut at the foot") << menu << large << QSize(190, 12) << centre << true;
-        QTest::newRow("cut at the sides") << lesson << large << QSize(60, 30) << right << true;
-        QTest::newRow("digits") << QStringLiteral("10") << digits << QSize(40, 30) << centre << false;
-        QTest::newRow("trailing blank") << menu + QLatin1Char(' ') << dialog << QSize(150, 21) << right << true;
-        QTest::newRow("break") << QString(menu).replace(QLatin1Char(' '), QLatin1Char('\n')) << dialog << QSize(150, 21) << centre << true;
+        QTest::newRow("menu button") << menu << dialog << QSize(185, 37) << centre << true << false;
+        QTest::newRow("lesson, right") << lesson << dialog << QSize(150, 21) << right << true << false;
+        QTest::newRow("left, absolute") << menu << dialog << QSize(150, 21) << int(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter) << true << false;
+        QTest::newRow("left, mirrored") << menu << dialog << QSize(150, 21) << int(Qt::AlignLeft | Qt::AlignVCenter) << true << false;
+        QTest::newRow("bottom") << menu << large << QSize(190, 50) << int(Qt::AlignHCenter | Qt::AlignBottom) << true << false;
+        QTest::newRow("cut at the foot") << menu << large << QSize(190, 12) << centre << true << false;
+        QTest::newRow("cut at the sides") << lesson << large << QSize(60, 30) << right << true << false;
+        QTest::newRow("digits") << QStringLiteral("10") << digits << QSize(40, 30) << centre << false << false;
+        QTest::newRow("trailing blank") << menu + QLatin1Char(' ') << dialog << QSize(150, 21) << right << true << false;
+        QTest::newRow("break") << QString(menu).replace(QLatin1Char(' '), QLatin1Char('\n')) << dialog << QSize(150, 21) << centre << true << false;
+        const int top = Qt::AlignHCenter | Qt::AlignTop, topRight = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop;
+        QTest::newRow("label") << lesson << dialog << QSize(200, 21) << topRight << true << true;
+        QTest::newRow("label, wrapped") << lesson << dialog << QSize(90, 60) << topRight << true << true;
+        QTest::newRow("label, cut") << menu << large << QSize(190, 10) << top << true << true;
+        QTest::newRow("label, blanks at its ends") << QLatin1String("  ") + menu + QLatin1String("  ") << dialog << QSize(200, 21) << topRight << true << true;
+        QTest::newRow("label, blanks, centred") << QLatin1String("  ") + menu + QLatin1String("  ") << dialog << QSize(200, 21) << top << true << true;
+        QTest::newRow("label, left to right") << QStringLiteral("teacher@school.example") << faceFor(qfont(msSans(12)), QStringLiteral("teacher")) << QSize(181, 21) << topRight << false << true;
     }
     void oneLineAsDrawText()
     {
@@ -556,6 +564,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, align);
         QFETCH(bool, rightToLeft);
+        QFETCH(bool, wrap);
         const auto draw = [&](bool ours) {
             QImage image(size + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::white);
@@ -564,9 +573,9 @@ private slots:
             p.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
             const QRect r(QPoint(4, 4), size);
             if (ours)
-                drawTextLine(p, r, Qt::Alignment(align), text);
+                drawTextLine(p, r, Qt::Alignment(align), text, wrap);
             else
-                p.drawText(r, align | Qt::TextSingleLine, text);
+                p.drawText(r, align | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine), text);
             return image;
         };
         const QImage ours = draw(true);
