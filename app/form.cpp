@@ -74,6 +74,12 @@ Form::Form(const WindowProperties &props)
         move(r.topLeft());
     }
 
+    // A window being opened shows before its controls are built: the
+    // display maps it meanwhile, and its first paint, once the event loop
+    // runs again, has every control in place.
+    if (Windows::isBeingOpened(m_name))
+        show();
+
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
     QObject::connect(esc, &QShortcut::activated, this, [this] {
@@ -250,9 +256,12 @@ void Form::gather(const QList<Control *> &controls)
     holder->setFocusPolicy(Qt::NoFocus);
     for (Control *c : controls) {
         QWidget *w = c->widget();
-        w->setParent(holder);
+        const bool shown = !w->isHidden();
+        w->setParent(holder);   // which hides it
+        w->setVisible(shown);
         m_holderOf.insert(w, holder);
     }
+    holder->show();
     restack();
 }
 
@@ -359,10 +368,10 @@ void Form::focusFirst()
         const bool frameShown = w->parentWidget() == this || !w->parentWidget()->isHidden();
         if (!w->isHidden() && w->isEnabled() && frameShown && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);
-            // A window not shown yet hears of its focus only once it is
-            // active, a frame after its first. Its rules hear of it now and
+            // A window not active yet hears of its focus only once it is,
+            // a frame after its first. Its rules hear of it now and
             // the control is drawn focused, so that first frame shows it.
-            if (!isVisible()) {
+            if (!isActiveWindow()) {
                 m_awaitingActivation = true;
                 QTimer::singleShot(1000, this, [this] { endAwaitingActivation(); });
                 if (auto *c = dynamic_cast<Control *>(w))

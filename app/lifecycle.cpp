@@ -85,6 +85,24 @@ QList<Form *> Windows::openForms()
     return out;
 }
 
+namespace {
+QString &beingOpened()
+{
+    static QString name;
+    return name;
+}
+
+Windows::OpenHook &openHook()
+{
+    static Windows::OpenHook hook;
+    return hook;
+}
+} // namespace
+
+void Windows::setOpenHook(OpenHook hook) { openHook() = std::move(hook); }
+
+bool Windows::isBeingOpened(const QString &name) { return !name.isEmpty() && beingOpened() == name; }
+
 Form *Windows::open(const QString &name)
 {
     if (Form *f = find(name)) {
@@ -94,7 +112,9 @@ Form *Windows::open(const QString &name)
     auto it = factories().constFind(name);
     if (it == factories().constEnd())
         return nullptr;
+    beingOpened() = name;
     Form *f = (*it)();
+    beingOpened().clear();
     openList().append(f);
     f->opening();
     if (f->isClosed())   // its opening action may have ended it
@@ -102,6 +122,8 @@ Form *Windows::open(const QString &name)
     f->focusFirst();
     f->show();
     bringForward(f);
+    if (openHook())
+        openHook()(f);
     return f;
 }
 

@@ -42,9 +42,16 @@ public:
     // event loop. Tests and the soak driver put their own here.
     using EndHook = std::function<void()>;
     static void setEndHook(EndHook hook);
+    // Told of each window open() has built, opened and shown, as it stands
+    // then: the soak checks every opening here.
+    using OpenHook = std::function<void(Form *)>;
+    static void setOpenHook(OpenHook hook);
 
     // After the event loop: destroy what is left, so nothing leaks.
     static void destroyAll();
+
+    // Whether open() is building the window of this name now.
+    static bool isBeingOpened(const QString &name);
 };
 
 // Self-registration of a window class under its form name.

@@ -581,15 +581,10 @@ QString firstChange(const Snapshot &before, const std::function<bool(Control *)>
     return QString();
 }
 
-Checker::Checker() { qApp->installEventFilter(this); }
+// A window shows before its controls are built: it is looked at once open.
+Checker::Checker() { Windows::setOpenHook([this](Form *f) { onShown(f); }); }
 
-bool Checker::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
-        if (auto *f = dynamic_cast<Form *>(watched))
-            onShown(f);
-    return false;
-}
+Checker::~Checker() { Windows::setOpenHook({}); }
 
 QStringList Checker::takePending()
 {

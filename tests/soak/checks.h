@@ -44,6 +44,7 @@ class Checker : public QObject
 {
 public:
     Checker();
+    ~Checker() override;
 
     // After every event, with deferred deletes done. Findings are returned.
     QStringList afterEvent(bool tickEvent);
@@ -70,9 +71,6 @@ public:
     const Coverage &coverage() const { return m_coverage; }
     // One event worked in this window.
     void countWorked(const QString &window) { ++m_coverage.worked[window]; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onShown(ui::Form *form);
