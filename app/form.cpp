@@ -256,12 +256,10 @@ void Form::gather(const QList<Control *> &controls)
     holder->setFocusPolicy(Qt::NoFocus);
     for (Control *c : controls) {
         QWidget *w = c->widget();
-        const bool shown = !w->isHidden();
-        w->setParent(holder);   // which hides it
-        w->setVisible(shown);
+        w->setParent(holder);
         m_holderOf.insert(w, holder);
     }
-    holder->show();
+    holder->show();   // its window may be showing already
     restack();
 }
 

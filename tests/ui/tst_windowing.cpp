@@ -87,6 +87,30 @@ public:
 
 ZANBALAR_REGISTER_FORM(Covers, "Covers");
 
+// Whether it showed before its controls were made; two dots gathered into
+// one holder, the second hidden.
+class Early : public Form
+{
+public:
+    bool shownFirst = false;
+
+    Early() : Form({.name = "Early", .caption = "early", .back = 0x000040, .width = 3000, .height = 1500})
+    {
+        shownFirst = isVisible();
+        build({
+            {.kind = Kind::Shape, .name = "Dot", .index = 0, .left = 150, .top = 150, .width = 300, .height = 300,
+             .back = 0xFFFF00, .shape = ShapeKind::Circle},
+            {.kind = Kind::Shape, .name = "Dot", .index = 1, .left = 900, .top = 150, .width = 300, .height = 300,
+             .back = 0xFFFF00, .visible = false, .shape = ShapeKind::Circle},
+            {.kind = Kind::Button, .name = "Command1", .left = 150, .top = 900, .width = 1500, .height = 450,
+             .caption = "go", .back = 0x008000},
+        });
+        gather(array("Dot"));
+    }
+};
+
+ZANBALAR_REGISTER_FORM(Early, "Early");
+
 // The probe opened into `var`, its log cleared of the opening's focus events.
 #define OPEN_PROBE(var) \
     UITEST_OPEN_AS(Probe, var, "Probe"); \
@@ -613,6 +637,23 @@ private slots:
         }
         // A face a window names outright is left alone.
         QCOMPARE(faceFor(QFont("DejaVu Sans"), text).families(), QFont("DejaVu Sans").families());
+    }
+
+    // A window being opened shows before its controls are made, and they
+    // stand as they would in a window shown after them; one built unopened
+    // never shows.
+    void showsBeforeItsControls()
+    {
+        UITEST_OPEN_AS(Early, f, "Early");
+        QVERIFY(f->shownFirst);
+        QVERIFY(f->find("Dot", 0)->widget()->isVisible());
+        QVERIFY(!f->find("Dot", 1)->widget()->isVisible());
+        QVERIFY(f->button("Command1")->isVisible());
+        QVERIFY(f->button("Command1")->hasFocus() || f->showsFocus(f->button("Command1")));
+
+        std::unique_ptr<Form> unopened(Windows::createUnopened("Early"));
+        QVERIFY(!static_cast<Early *>(unopened.get())->shownFirst);
+        QVERIFY(!unopened->isVisible());
     }
 
     void printFailureIsSilent_data()
