@@ -152,6 +152,53 @@ bool onScreen(QPainter &p)
 
 } // namespace
 
+// drawText asks the font for its face for common signs as well, for the
+// spacing between lines; one line has none, and for an Arabic face that is
+// a second font lookup at each new size, most of a window's first paint.
+// Text with a break in it, or wrapped onto more lines, goes to drawText.
+void drawTextLine(QPainter &p, const QRect &r, Qt::Alignment align, const QString &text, bool wrap)
+{
+    const auto isBreak = [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    };
+    const auto byDrawText = [&] { p.drawText(r, int(align | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine)), text); };
+    if (text.isEmpty() || std::any_of(text.begin(), text.end(), isBreak)) {
+        byDrawText();
+        return;
+    }
+    QTextLayout layout(text, p.font(), p.device());
+    QTextOption option;
+    option.setTextDirection(p.layoutDirection());
+    if (!wrap)
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(wrap ? std::max(0, r.width()) : 0x01000000);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    if (line.textLength() < text.size()) {
+        byDrawText();
+        return;
+    }
+
+    const Qt::Alignment a = QStyle::visualAlignment(p.layoutDirection(), align);
+    const qreal height = line.ascent() + line.descent(), width = line.naturalTextWidth(),
+                advance = line.horizontalAdvance();
+    const auto across = [&](qreal extent) {
+        return a & Qt::AlignRight ? r.width() - extent : a & Qt::AlignHCenter ? (r.width() - extent) / 2 : 0;
+    };
+    const qreal down = a & Qt::AlignBottom ? r.height() - height : a & Qt::AlignVCenter ? (r.height() - height) / 2 : 0;
+    const bool clip = !QRectF(r).contains(QRectF(r.x() + across(width), r.y() + down, width, height));
+    if (clip) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+    }
+    line.draw(&p, QPointF(r.x() + across(advance), r.y() + down));
+    if (clip)
+        p.restore();
+}
+
 // ---- Label
 
 Label::Label(Form *form, QWidget *parent, const QString &name, int index)
@@ -257,53 +304,6 @@ void Label::mouseReleaseEvent(QMouseEvent *e)
 void Label::mouseDoubleClickEvent(QMouseEvent *) {}
 
 // ---- Button and OptionButton faces
-
-// drawText asks the font for its face for common signs as well, for the
-// spacing between lines; one line has none, and for an Arabic face that is
-// a second font lookup at each new size, most of a window's first paint.
-// Text with a break in it, or wrapped onto more lines, goes to drawText.
-void drawTextLine(QPainter &p, const QRect &r, Qt::Alignment align, const QString &text, bool wrap)
-{
-    const auto isBreak = [](QChar c) {
-        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-    };
-    const auto byDrawText = [&] { p.drawText(r, int(align | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine)), text); };
-    if (text.isEmpty() || std::any_of(text.begin(), text.end(), isBreak)) {
-        byDrawText();
-        return;
-    }
-    QTextLayout layout(text, p.font(), p.device());
-    QTextOption option;
-    option.setTextDirection(p.layoutDirection());
-    if (!wrap)
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(wrap ? std::max(0, r.width()) : 0x01000000);
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
-    if (line.textLength() < text.size()) {
-        byDrawText();
-        return;
-    }
-
-    const Qt::Alignment a = QStyle::visualAlignment(p.layoutDirection(), align);
-    const qreal height = line.ascent() + line.descent(), width = line.naturalTextWidth(),
-                advance = line.horizontalAdvance();
-    const auto across = [&](qreal extent) {
-        return a & Qt::AlignRight ? r.width() - extent : a & Qt::AlignHCenter ? (r.width() - extent) / 2 : 0;
-    };
-    const qreal down = a & Qt::AlignBottom ? r.height() - height : a & Qt::AlignVCenter ? (r.height() - height) / 2 : 0;
-    const bool clip = !QRectF(r).contains(QRectF(r.x() + across(width), r.y() + down, width, height));
-    if (clip) {
-        p.save();
-        p.setClipRect(r, Qt::IntersectClip);
-    }
-    line.draw(&p, QPointF(r.x() + across(advance), r.y() + down));
-    if (clip)
-        p.restore();
-}
 
 namespace {
 

@@ -40,11 +40,13 @@ struct Coverage {
     std::map<QString, long long> checks;   // checks of a window after an event
 };
 
-class Checker : public QObject
+class Checker
 {
 public:
     Checker();
-    ~Checker() override;
+    ~Checker();
+    Checker(const Checker &) = delete;   // the open hook holds it
+    Checker &operator=(const Checker &) = delete;
 
     // After every event, with deferred deletes done. Findings are returned.
     QStringList afterEvent(bool tickEvent);
