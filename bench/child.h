@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <random>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -119,6 +120,43 @@ inline double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Runs taken in turn, a[i] beside b[i]: the median of their ratios, with a
+// 95 % interval from resampling the pairs, and in how many a came first.
+// On a shared machine the two medians drift together from run to run; the
+// interval says whether a difference between them is more than that.
+struct PairedRatio {
+    double median = 0, low = 0, high = 0;
+    int faster = 0, pairs = 0;
+};
+
+inline PairedRatio pairedRatio(const std::vector<double> &a, const std::vector<double> &b)
+{
+    PairedRatio r;
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (b[i] <= 0)
+            continue;
+        ratios.push_back(a[i] / b[i]);
+        r.faster += a[i] < b[i];
+    }
+    r.pairs = int(ratios.size());
+    if (ratios.empty())
+        return r;
+    r.median = median(ratios);
+    std::mt19937 random(1);   // the same interval for the same runs
+    std::uniform_int_distribution<size_t> pick(0, ratios.size() - 1);
+    std::vector<double> medians, sample(ratios.size());
+    for (int k = 0; k < 2000; ++k) {
+        for (double &x : sample)
+            x = ratios[pick(random)];
+        medians.push_back(median(sample));
+    }
+    std::sort(medians.begin(), medians.end());
+    r.low = medians[50];
+    r.high = medians[1949];
+    return r;
 }
 
 } // namespace bench

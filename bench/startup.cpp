@@ -358,6 +358,10 @@ int runScreen(int runs)
                      m = bench::median(start["menu"][row.key]);
         std::printf("%-26s %9.2f %9.2f %9.2f %8.2f %10.2f\n", row.label, b, c, m, m / b, m / c);
     }
+    const bench::PairedRatio look = bench::pairedRatio(start["menu"]["final"], start["captions"]["final"]);
+    std::printf("final look, menu / captions run by run: median %.2f, 95%% interval %.2f-%.2f,"
+                " the menu first in %d of %d\n",
+                look.median, look.low, look.high, look.faster, look.pairs);
 
     // A click right after the menu's first frame, with the out-of-sight
     // builds and without them: click to the window's first full frame.
