@@ -147,15 +147,16 @@ inline PairedRatio pairedRatio(const std::vector<double> &a, const std::vector<d
     r.median = median(ratios);
     std::mt19937 random(1);   // the same interval for the same runs
     std::uniform_int_distribution<size_t> pick(0, ratios.size() - 1);
+    constexpr int draws = 2000, tail = draws / 40;   // 2.5 % at each end
     std::vector<double> medians, sample(ratios.size());
-    for (int k = 0; k < 2000; ++k) {
+    for (int k = 0; k < draws; ++k) {
         for (double &x : sample)
             x = ratios[pick(random)];
         medians.push_back(median(sample));
     }
     std::sort(medians.begin(), medians.end());
-    r.low = medians[50];
-    r.high = medians[1949];
+    r.low = medians[tail];
+    r.high = medians[draws - 1 - tail];
     return r;
 }
 
